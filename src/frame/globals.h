@@ -1,0 +1,81 @@
+// The program's global state: every value that lives longer than one handler.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "runtime/array.h"
+#include "runtime/text.h"
+
+namespace korvane {
+
+using rt::Array;
+using rt::Text;
+
+// One value of a Run key: its name and its command.
+struct StartupItem {
+  Text name;
+  Text path;
+};
+
+// What the runtime reports for one network adapter.
+struct AdapterInfo {
+  Text name;
+  int number = 0;
+  Text physicalAddress;
+  Text ipAddress;
+  Text subnetMask;
+  Text defaultGateway;
+  Text extra1;
+  Text extra2;
+};
+
+// Screen pixels.
+struct CursorClipRect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+};
+
+// The 41 globals, in the order of their slots. InitGlobals gives the arrays and records their
+// starting contents; FreeGlobals releases everything they own.
+struct Globals {
+  int consoleHandle = 0;
+  int consoleDefaultAttribute = 0;
+  Array<StartupItem> currentStartupItem;
+  Array<StartupItem> startupItems;
+  int lockOptions[6] = {};
+  Text lockPassword;
+  Text lockMessage;
+  int keyboardHook = 0;
+  int lockScreenHook = 0;
+  int currentCanvasWindow = 0;
+  int currentCanvasControl = 0;
+  Array<Text> adapterKeyPrefixes;
+  Array<Text> adapterGuids;
+  Array<Text> adapterDeviceIds;
+  int savedPolicies[5] = {};
+  std::optional<CursorClipRect> clipRect;
+  Text externalIp;
+  Array<AdapterInfo> startupAdapters;
+  int adapterLoopIndex = 0;
+  Text locationPage;
+  int locationMainPos = 0;
+  int locationRef1Pos = 0;
+  Array<Text> candidateGuids;
+  Array<Text> candidateDeviceIds;
+  Array<Text> candidateDescriptions;
+  int classSubkeyIndex = 0;
+  int candidateIndex = 0;
+  Text ipconfigOutput;
+  Array<Text> traitLines;
+  int traitLineIndex = 0;
+  int startupDialogMode = 0;
+  int cleanupLoopIndex = 0;
+};
+
+void InitGlobals(Globals& globals);
+void FreeGlobals(Globals& globals);
+
+}  // namespace korvane

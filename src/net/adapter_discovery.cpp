@@ -1,0 +1,1 @@
+#include "net/adapter_discovery.h"

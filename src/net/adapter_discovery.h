@@ -1,0 +1,29 @@
+// Adapter discovery: the Ethernet adapters that devcon finds present and whose connection shows in
+// ipconfig's output, listed in the adapter box with their interface GUIDs and device ids.
+//
+// Exclusion: Program::discoveryGate is held for the whole of a discovery. The worker thread waits
+// for it; the user-interface thread only ever tries it, and a handler that finds it taken by the
+// worker does nothing, so the user-interface thread never blocks while the worker updates its
+// controls.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace korvane {
+
+struct Program;
+
+void DiscoverAdapters(Program& program);
+// Entry of the discovery worker thread: waits for its turn, then runs one discovery.
+void AdapterDiscoveryThread(Program& program);
+
+// The path of the scratch file FindD.net in the temporary-files folder.
+rt::Text ScratchFilePath(Program& program);
+// The scratch file's text up to its first zero byte.
+rt::Text ReadScratchText(Program& program);
+
+// Whether a device id can stand between double quotes on a cmd line without changing what the
+// line does.
+bool IsSafeDeviceId(const rt::Text& deviceId);
+
+}  // namespace korvane

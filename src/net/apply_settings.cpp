@@ -1,0 +1,1 @@
+#include "net/apply_settings.h"

@@ -22,6 +22,11 @@ rt::Text ScratchFilePath(Program& program);
 // The scratch file's text up to its first zero byte.
 rt::Text ReadScratchText(Program& program);
 
+// The path in double quotes when it holds a blank, so that cmd's ">" takes all of it.
+rt::Text QuotedIfBlank(const rt::Text& path);
+// Empties the five IP boxes of the adapter panel.
+void ClearAdapterIpBoxes(Program& program);
+
 // Whether a device id can stand between double quotes on a cmd line without changing what the
 // line does.
 bool IsSafeDeviceId(const rt::Text& deviceId);

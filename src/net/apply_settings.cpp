@@ -1,1 +1,94 @@
 #include "net/apply_settings.h"
+
+#include "frame/program.h"
+#include "net/adapter_discovery.h"
+#include "net/adapter_settings.h"
+#include "ui/main_window.h"
+
+namespace korvane {
+namespace {
+
+using namespace ui::main;
+using rt::kLocalMachine;
+
+// ipconfig prints exactly this many bytes while no adapter has come up again.
+constexpr long long kNoAdapterUpSize = 33;
+constexpr int kDotsLength = 17;
+constexpr int kDotsRestart = 14;
+
+constexpr const char* kNetworkPolicyPath =
+    "Software\\Policies\\Microsoft\\Windows\\Network Connections\\NC_EnableAdminProhibits";
+
+}  // namespace
+
+void ApplyIpSettings(Program& p) {
+  std::unique_lock turn(p.discoveryGate, std::try_to_lock);
+  if (!turn.owns_lock()) return;
+  Text key;
+  int element = 0;
+  if (!SelectedInterfaceKey(p, key, element)) return;
+  if (element > p.globals.adapterDeviceIds.Count()) return;
+
+  bool written = WriteMultiStringValue(p, key, "IPAddress", p.ui.IpBoxAddress(IP编辑框1));
+  written = WriteMultiStringValue(p, key, "SubnetMask", p.ui.IpBoxAddress(IP编辑框2)) && written;
+  written = WriteMultiStringValue(p, key, "DefaultGateway", p.ui.IpBoxAddress(IP编辑框3)) && written;
+  Text servers = p.ui.IpBoxAddress(IP编辑框4);
+  Text second = p.ui.IpBoxAddress(IP编辑框5);
+  if (!second.empty()) servers += "," + second;
+  written = p.sys.WriteRegistryValue(kLocalMachine, key + "\\NameServer", servers) && written;
+  written = p.sys.WriteRegistryValue(kLocalMachine, key + "\\EnableDHCP", 0) && written;
+
+  const Text deviceId = p.globals.adapterDeviceIds[element];
+  if (IsSafeDeviceId(deviceId)) {
+    p.sys.RunCommandLine("cmd /c devcon disable \"" + deviceId + "\"", true, rt::kShowHidden);
+    p.sys.RunCommandLine("cmd /c devcon enable \"" + deviceId + "\"", true, rt::kShowHidden);
+  }
+  p.ui.SetTransparentLabelCaption(透明标签1, written ? "修改完成" : "修改失败");
+  p.sys.SleepMilliseconds(1000);
+  RefreshAdapterPanel(p);
+}
+
+bool WriteMultiStringValue(Program& p, const Text& key, const Text& name, const Text& text) {
+  rt::RegKey handle = 0;
+  p.sys.RegOpenKeyExA(rt::kHkeyLocalMachine, key.c_str(), 0, rt::kKeySetValue, &handle);
+  if (handle == 0) return false;
+  rt::ByteArray data = rt::TextToBytes(text);
+  data.push_back(0);
+  data.push_back(0);
+  long result = p.sys.RegSetValueExA(handle, name.c_str(), 0, rt::kRegMultiSz, data.data(),
+                                     static_cast<std::uint32_t>(rt::BytesLength(data)));
+  p.sys.RegCloseKey(handle);
+  return result == rt::kErrorSuccess;
+}
+
+void RefreshAdapterPanel(Program& p) {
+  std::unique_lock turn(p.discoveryGate, std::try_to_lock);
+  if (!turn.owns_lock()) return;
+  p.ui.ComboClear(组合框1);
+  ClearAdapterIpBoxes(p);
+  p.ui.SetTimerInterval(时钟1, 1000);
+  p.ui.SetTransparentLabelCaption(透明标签1, "重新获取IP");
+}
+
+void OnAdapterRefreshTick(Program& p) {
+  // While the worker discovers, the tick waits for a later one.
+  std::unique_lock turn(p.discoveryGate, std::try_to_lock);
+  if (!turn.owns_lock()) return;
+  Text caption = p.ui.TransparentLabelCaption(透明标签1);
+  caption = rt::TextLength(caption) == kDotsLength ? rt::TextLeft(caption, kDotsRestart) : caption + ".";
+  p.ui.SetTransparentLabelCaption(透明标签1, caption);
+  const Text scratch = ScratchFilePath(p);
+  p.sys.RunCommandLine("cmd /c ipconfig >" + QuotedIfBlank(scratch), true, rt::kShowHidden);
+  if (p.sys.FileSize(scratch) == kNoAdapterUpSize) return;
+  DiscoverAdapters(p);
+  p.ui.SetTimerInterval(时钟1, 0);
+}
+
+void OpenNetworkConnections(Program& p) {
+  p.sys.WriteRegistryValue(rt::kCurrentUser, kNetworkPolicyPath, 0);
+  p.sys.RunCommandLine("rundll32.exe shell32.dll,Control_RunDLL " +
+                           p.sys.SpecialFolderPath(rt::kSystemFolder) + "ncpa.cpl",
+                       false);
+}
+
+}  // namespace korvane

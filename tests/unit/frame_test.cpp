@@ -1,0 +1,149 @@
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "test_support.h"
+
+namespace {
+
+using korvane::Globals;
+using korvane::Program;
+
+TEST(Globals, StartingContents) {
+  Globals g;
+  korvane::InitGlobals(g);
+  ASSERT_EQ(g.currentStartupItem.Count(), 1);
+  EXPECT_TEXT_EQ(g.currentStartupItem[1].name, "");
+  EXPECT_TEXT_EQ(g.currentStartupItem[1].path, "");
+  ASSERT_EQ(g.adapterKeyPrefixes.Count(), 3);
+  EXPECT_TEXT_EQ(g.adapterKeyPrefixes[3], "");
+  ASSERT_TRUE(g.clipRect.has_value());
+  EXPECT_EQ(g.clipRect->left + g.clipRect->top + g.clipRect->right + g.clipRect->bottom, 0);
+  for (const rt::Array<rt::Text>* a : {&g.adapterGuids, &g.adapterDeviceIds, &g.candidateGuids,
+                                       &g.candidateDeviceIds, &g.candidateDescriptions, &g.traitLines}) {
+    EXPECT_TRUE(a->Empty());
+  }
+  EXPECT_TRUE(g.startupItems.Empty());
+  EXPECT_TRUE(g.startupAdapters.Empty());
+  EXPECT_TEXT_EQ(g.lockPassword, "");
+  EXPECT_TEXT_EQ(g.externalIp, "");
+  EXPECT_EQ(g.classSubkeyIndex + g.candidateIndex + g.keyboardHook + g.startupDialogMode, 0);
+}
+
+TEST(Globals, ReleaseFreesEverythingOwnedAndToleratesWhatWasNeverSet) {
+  Globals g;
+  korvane::InitGlobals(g);
+  g.adapterGuids.Append("{GUID}");
+  g.lockPassword = "secret";
+  g.startupItems.Append({"a", "b"});
+  korvane::FreeGlobals(g);
+  EXPECT_TRUE(g.currentStartupItem.Empty());
+  EXPECT_TRUE(g.adapterKeyPrefixes.Empty());
+  EXPECT_EQ(g.adapterGuids.Capacity(), 0u);
+  EXPECT_EQ(g.startupItems.Capacity(), 0u);
+  EXPECT_TEXT_EQ(g.lockPassword, "");
+  EXPECT_FALSE(g.clipRect.has_value());
+  korvane::FreeGlobals(g);  // nothing left: releasing again does nothing
+}
+
+TEST(Globals, IndexOutsideAnArrayIsARuntimeError) {
+  rt::Array<rt::Text> a(3);
+  struct Case {
+    int index;
+    int code;
+  } cases[] = {{0, rt::kErrorIndexBelowOne}, {-1, rt::kErrorIndexBelowOne}, {4, rt::kErrorIndexAboveCount}};
+  for (const Case& c : cases) {
+    try {
+      (void)a[c.index];
+      ADD_FAILURE() << c.index;
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.code, c.code);
+    }
+  }
+  EXPECT_TEXT_EQ(a[3], "");
+}
+
+class ProgramRun : public ::testing::Test {
+ protected:
+  ProgramRun() : program(ui, sys) {}
+  rt::headless::HeadlessUi ui;
+  rt::headless::HeadlessSystem sys;
+  Program program;
+};
+
+TEST_F(ProgramRun, EndOfTheMessageLoopRunsTheExitRoutineOnceWithCodeZero) {
+  bool sawMainWindow = false;
+  ui.SetUserSession([&] {
+    sawMainWindow = ui.GetText(ui::main::MainWindow) == "KorvaneV3.0";
+    EXPECT_EQ(program.globals.adapterKeyPrefixes.Count(), 3);  // globals are ready before the window
+    EXPECT_EQ(ui.ExitRoutineRuns(), 0);
+  });
+  korvane::ProgramStart(program);
+  EXPECT_TRUE(sawMainWindow);
+  EXPECT_EQ(ui.ExitRoutineRuns(), 1);
+  EXPECT_EQ(ui.ExitCode(), 0);
+  EXPECT_TRUE(program.globals.adapterKeyPrefixes.Empty());  // released by the exit routine
+  EXPECT_TRUE(ui.RuntimeErrors().empty());
+}
+
+TEST_F(ProgramRun, ExitFromAHandlerEndsTheLoopAndRunsTheExitRoutineOnce) {
+  bool afterExit = false;
+  ui.SetUserSession([&] {
+    ui.ExitProgram(0);
+    afterExit = true;  // the process has ended: nothing after the exit runs
+  });
+  korvane::ProgramStart(program);
+  EXPECT_FALSE(afterExit);
+  EXPECT_EQ(ui.ExitRoutineRuns(), 1);
+  EXPECT_EQ(ui.ExitCode(), 0);
+  EXPECT_TRUE(program.globals.currentStartupItem.Empty());
+}
+
+TEST_F(ProgramRun, ExitWaitsForTheThreadsTheProgramStarted) {
+  std::atomic<bool> workerDone{false};
+  ui.SetUserSession([&] {
+    ui.StartThread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // The worker still finds the globals alive.
+      EXPECT_EQ(program.globals.adapterKeyPrefixes.Count(), 3);
+      workerDone = true;
+    });
+  });
+  korvane::ProgramStart(program);
+  EXPECT_TRUE(workerDone);
+  EXPECT_EQ(ui.ExitRoutineRuns(), 1);
+}
+
+TEST(MainWindowEvents, OnlyBuiltHandlersAreBound) {
+  const rt::WindowLayout& w = ui::main::MainWindowLayout();
+  EXPECT_EQ(w.onCreated, nullptr);
+  EXPECT_EQ(w.onResized, nullptr);
+  EXPECT_EQ(w.onTrayIcon, nullptr);
+  std::set<std::string> bound;
+  for (const rt::ControlLayout& c : w.controls) {
+    if (c.handler != nullptr) bound.insert(c.name);
+  }
+  EXPECT_EQ(bound, (std::set<std::string>{"组合框1", "修改_按钮", "按钮62", "按钮63", "时钟1"}));
+  for (const rt::MenuLayout& m : w.menus) {
+    for (const rt::MenuItemLayout& item : m.items) EXPECT_EQ(item.handler, nullptr) << testing_support::Utf8(item.caption);
+  }
+}
+
+TEST(RuntimeErrors, AHandlersRuntimeErrorIsReportedWithItsCode) {
+  rt::headless::HeadlessUi ui;
+  rt::headless::HeadlessSystem sys;
+  Program program(ui, sys);
+  ui.AttachProgram(program);
+  static const rt::ControlLayout controls[] = {
+      {.kind = rt::ComponentKind::Button, .name = "b", .id = 7, .parent = {}, .left = 0, .top = 0,
+       .width = 1, .height = 1,
+       .handler = [](Program& p) { (void)p.globals.adapterGuids[1]; }},
+  };
+  static const rt::WindowLayout window{.name = "w", .id = 9, .caption = "", .left = 0, .top = 0,
+                                       .width = 1, .height = 1, .controls = controls};
+  ui.LoadWindow(window);
+  ui.Click({9, 7, rt::ComponentKind::Button});
+  EXPECT_EQ(ui.RuntimeErrors(), (std::vector<int>{rt::kErrorIndexAboveCount}));
+}
+
+}  // namespace

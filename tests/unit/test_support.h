@@ -1,0 +1,46 @@
+// Shared fixture of the unit tests: the program on the headless backend with MainWindow loaded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "frame/program.h"
+#include "runtime/headless/headless_system.h"
+#include "runtime/headless/headless_ui.h"
+#include "ui/main_window.h"
+
+namespace testing_support {
+
+// GBK bytes as UTF-8, for readable failures and for writing expectations in UTF-8.
+std::string Utf8(const std::string& gbk);
+std::string Gbk(const std::string& utf8);
+
+::testing::AssertionResult TextsEqual(const char* actualExpr, const char* expectedExpr,
+                                      const std::string& actual, const std::string& expected);
+::testing::AssertionResult TextsEqual(const char* actualExpr, const char* expectedExpr,
+                                      const std::vector<std::string>& actual,
+                                      const std::vector<std::string>& expected);
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() : program(ui, sys) {
+    korvane::InitGlobals(program.globals);
+    ui.AttachProgram(program);
+    ui.LoadWindow(ui::main::MainWindowLayout());
+  }
+
+  rt::headless::HeadlessUi ui;
+  rt::headless::HeadlessSystem sys;
+  korvane::Program program;
+};
+
+}  // namespace testing_support
+
+// Text comparisons that show GBK texts as UTF-8 when they fail.
+#define EXPECT_TEXT_EQ(actual, expected) \
+  EXPECT_PRED_FORMAT2(::testing_support::TextsEqual, actual, expected)
+#define ASSERT_TEXT_EQ(actual, expected) \
+  ASSERT_PRED_FORMAT2(::testing_support::TextsEqual, actual, expected)

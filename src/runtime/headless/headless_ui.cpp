@@ -119,7 +119,9 @@ Text HeadlessUi::GetText(ComponentRef component) {
 
 void HeadlessUi::SetText(ComponentRef component, const Text& text) {
   std::lock_guard lock(mutex_);
-  At(component).text = text;
+  ControlState& s = At(component);
+  s.text = text;
+  s.textHistory.push_back(text);
 }
 
 int HeadlessUi::GetInt(ComponentRef component, IntProperty property) {

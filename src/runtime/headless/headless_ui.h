@@ -24,6 +24,7 @@ struct MessageRecord {
 struct ControlState {
   const ControlLayout* layout = nullptr;  // null for the window itself and menu items
   Text text;
+  std::vector<Text> textHistory;  // every text written at run time, in order
   bool visible = true;
   bool disabled = false;
   int left = 0, top = 0, width = 0, height = 0;

@@ -1,0 +1,188 @@
+"""The Python side of kvdriver.exe: one driver process a session, one command a call.
+
+Every method sends one command line and returns the answer's value (decoded JSON) or raises
+DriverError with the driver's message. Selectors are "main", a control id (int) or a handle
+string "0x..." as info() and find() give them. Times are milliseconds, as the driver takes them.
+See README.md for the commands.
+"""
+
+import json
+import queue
+import subprocess
+import threading
+
+# How much longer than the driver's own wait a call may take before the driver counts as hung.
+_GRACE_S = 30
+_DEFAULT_WAIT_MS = 10000
+
+
+class DriverError(AssertionError):
+    """A command the driver could not carry out (a test failure, not an error of the test)."""
+
+
+class Driver:
+    def __init__(self, env, exe):
+        self._process = subprocess.Popen(["wine", str(exe)], env=env, stdin=subprocess.PIPE,
+                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self._lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self._process.stdout:
+            self._lines.put(line)
+        self._lines.put(None)
+
+    def call(self, *words, wait_ms=_DEFAULT_WAIT_MS):
+        line = " ".join(json.dumps(str(w), ensure_ascii=False) for w in words) + "\n"
+        try:
+            self._process.stdin.write(line.encode("utf-8"))
+            self._process.stdin.flush()
+        except (BrokenPipeError, ValueError):
+            raise DriverError(f"the driver has ended; cannot send {words[0]}")
+        try:
+            answer = self._lines.get(timeout=wait_ms / 1000 + _GRACE_S)
+        except queue.Empty:
+            self.close()
+            raise DriverError(f"the driver gave no answer to {line.strip()}")
+        if answer is None:
+            raise DriverError(f"the driver ended while answering {line.strip()}")
+        reply = json.loads(answer.decode("utf-8"))
+        if not reply["ok"]:
+            raise DriverError(f"{line.strip()}: {reply['error']}")
+        return reply["value"]
+
+    def close(self):
+        if self._process.poll() is None:
+            try:
+                self._process.stdin.close()
+                self._process.wait(timeout=15)
+            except (OSError, subprocess.TimeoutExpired):
+                self._process.kill()
+                self._process.wait()
+
+    # --- The program's process and windows ---------------------------------------------------
+
+    def start(self, exe, *args):
+        """Starts a program (a unix or Windows path) in its own folder; returns its pid."""
+        return self.call("start", exe, *args)["pid"]
+
+    def wait_window(self, caption, timeout_ms=_DEFAULT_WAIT_MS):
+        """Waits for the started program's visible top-level window with this caption and makes
+        it the main window; returns its info."""
+        return self.call("wait-window", caption, timeout_ms, wait_ms=timeout_ms)
+
+    def attach(self, caption, timeout_ms=_DEFAULT_WAIT_MS):
+        return self.call("attach", caption, timeout_ms, wait_ms=timeout_ms)
+
+    def windows(self):
+        return self.call("windows")
+
+    def wait_exit(self, timeout_ms=_DEFAULT_WAIT_MS):
+        return self.call("wait-exit", timeout_ms, wait_ms=timeout_ms)["exitCode"]
+
+    def kill(self):
+        return self.call("kill")
+
+    def close_window(self):
+        return self.call("close")
+
+    def acp(self):
+        return self.call("acp")
+
+    # --- Reading ---------------------------------------------------------------------------------
+
+    def info(self, sel):
+        return self.call("info", sel)
+
+    def controls(self, sel="main"):
+        return self.call("controls", sel)
+
+    def find(self, cls="*", text="*", within="main"):
+        return self.call("find", cls, text, within)
+
+    def text(self, sel):
+        return self.call("text", sel)
+
+    def wait_text(self, sel, text, timeout_ms=_DEFAULT_WAIT_MS):
+        return self.call("wait-text", sel, text, timeout_ms, wait_ms=timeout_ms)
+
+    def items(self, sel):
+        return self.call("items", sel)
+
+    def listview(self, sel):
+        return self.call("listview", sel)
+
+    def header(self, sel):
+        return self.call("header", sel)
+
+    def tree(self, sel):
+        return self.call("tree", sel)
+
+    def ip(self, sel):
+        return self.call("ip", sel)
+
+    def menu(self, timeout_ms=_DEFAULT_WAIT_MS):
+        return self.call("menu", timeout_ms, wait_ms=timeout_ms)
+
+    # --- Acting as a user: each answers {"done": bool, "msgbox": info or None} ---------------
+
+    def click(self, sel, wait_ms=5000):
+        return self.call("click", sel, wait_ms, wait_ms=wait_ms)
+
+    def command(self, sel, wait_ms=5000):
+        return self.call("command", sel, wait_ms, wait_ms=wait_ms)
+
+    def menu_command(self, item_id, wait_ms=5000):
+        return self.call("menu-command", item_id, wait_ms, wait_ms=wait_ms)
+
+    def settext(self, sel, text, wait_ms=5000):
+        return self.call("settext", sel, text, wait_ms, wait_ms=wait_ms)
+
+    def type(self, sel, text, wait_ms=5000):
+        return self.call("type", sel, text, wait_ms, wait_ms=wait_ms)
+
+    def setip(self, sel, address):
+        return self.call("setip", sel, address)
+
+    def select(self, sel, index, wait_ms=5000):
+        return self.call("select", sel, index, wait_ms, wait_ms=wait_ms)
+
+    def select_text(self, sel, text, wait_ms=5000):
+        return self.call("select-text", sel, text, wait_ms, wait_ms=wait_ms)
+
+    # --- Message boxes -----------------------------------------------------------------------
+
+    def msgbox(self, timeout_ms=_DEFAULT_WAIT_MS):
+        """Waits for a message box of the program; {hwnd, title, text, buttons:[{id, text}]}."""
+        return self.call("msgbox", timeout_ms, wait_ms=timeout_ms)
+
+    def no_msgbox(self, ms=500):
+        """Fails when a message box is open or opens within `ms`."""
+        return self.call("no-msgbox", ms, wait_ms=ms)
+
+    def answer(self, button, timeout_ms=_DEFAULT_WAIT_MS):
+        """Clicks ok/cancel/yes/no/... (or a button id) in the message box; returns its info."""
+        return self.call("answer", button, timeout_ms, wait_ms=timeout_ms)
+
+    # --- The registry (GBK bytes through the ANSI functions) and other programs ----------------
+
+    def reg_set(self, key, name, type_, *data):
+        return self.call("reg-set", key, name, type_, *data)
+
+    def reg_get(self, key, name):
+        """{type, hex, text | items | number}, or None when the value is missing."""
+        return self.call("reg-get", key, name)
+
+    def reg_del(self, key, name=None):
+        return self.call("reg-del", key, *([] if name is None else [name]))
+
+    def reg_keys(self, key):
+        return self.call("reg-keys", key)
+
+    def reg_values(self, key):
+        return self.call("reg-values", key)
+
+    def run(self, command_line, timeout_ms=_DEFAULT_WAIT_MS):
+        """Runs a command line to its end as a program starts one (CreateProcess, the search
+        path); {exitCode, stdout (decoded from the OEM code page), stdoutHex}."""
+        return self.call("run", command_line, timeout_ms, wait_ms=timeout_ms)

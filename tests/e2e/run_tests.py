@@ -1,0 +1,87 @@
+"""Runs the end-to-end tests (tests/e2e/test_*.py) in one fresh environment.
+
+    python3 tests/e2e/run_tests.py <windows build dir> [-k PATTERN]...
+
+Exits non-zero when a test fails or the environment cannot be made; the last line is
+"N passed, N failed". KV_E2E_KEEP=1 keeps the Wine prefix (in <build>/e2e-run/) for a look.
+"""
+
+import argparse
+import signal
+import sys
+import time
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+import kvharness  # noqa: E402
+
+RUN_TIMEOUT_S = 15 * 60
+
+
+class _Timeout(BaseException):
+    pass
+
+
+def _on_alarm(signum, frame):
+    raise _Timeout(f"the end-to-end run took more than {RUN_TIMEOUT_S} s")
+
+
+def _on_term(signum, frame):
+    raise KeyboardInterrupt
+
+
+class _Result(unittest.TextTestResult):
+    def startTest(self, test):
+        self._started = time.monotonic()
+        super().startTest(test)
+
+    def addSuccess(self, test):
+        super().addSuccess(test)
+        self.stream.write(f"  ({time.monotonic() - self._started:.1f} s)\n")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build_dir")
+    parser.add_argument("-k", dest="patterns", action="append", default=[],
+                        help="run only the tests whose name holds this")
+    args = parser.parse_args()
+
+    signal.signal(signal.SIGALRM, _on_alarm)
+    signal.signal(signal.SIGTERM, _on_term)
+    signal.alarm(RUN_TIMEOUT_S)
+
+    loader = unittest.TestLoader()
+    if args.patterns:
+        loader.testNamePatterns = [f"*{p}*" for p in args.patterns]
+    suite = loader.discover(str(HERE), pattern="test_*.py", top_level_dir=str(HERE))
+
+    build_dir = Path(args.build_dir)
+    started = time.monotonic()
+    try:
+        with kvharness.Environment(build_dir, build_dir / "e2e-run") as env:
+            print(f"e2e: Wine prefix and display {env.display} ready in "
+                  f"{time.monotonic() - started:.1f} s", flush=True)
+            runner = unittest.TextTestRunner(stream=sys.stdout, verbosity=2, resultclass=_Result)
+            result = runner.run(suite)
+    except (_Timeout, KeyboardInterrupt) as stop:
+        print(f"e2e: stopped: {stop or 'interrupted'}", flush=True)
+        return 1
+    # A test counts once however many of its subtests failed; a class whose set-up failed
+    # counts as one failure.
+    failed_ids = {getattr(test, "test_case", test).id()
+                  for test, _ in result.failures + result.errors}
+    failed_ids |= {test.id() for test in result.unexpectedSuccesses}
+    failed = len(failed_ids)
+    passed = max(result.testsRun - len(result.skipped) - failed, 0)
+    print(f"e2e: {time.monotonic() - started:.1f} s in all")
+    print(f"{passed} passed, {failed} failed" + (f", {len(result.skipped)} skipped"
+                                                 if result.skipped else ""))
+    return 0 if failed == 0 and result.testsRun > 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

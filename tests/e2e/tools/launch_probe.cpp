@@ -1,12 +1,16 @@
-// kvlaunch <exe> [args...]: starts a window program, measures the time until its first window is
-// shown and its peak working set once it has settled, then closes it. Prints one JSON line:
-// {"startMs":..., "peakWorkingSetKb":..., "exitCode":...}. Used by bench/startup.sh.
+// kvlaunch <runs> <exe>...: starts each program in turn, `runs` times over, and for each start
+// measures the time from CreateProcess until its first window with a caption is shown
+// (QueryPerformanceCounter) and its peak working set once it has settled, then closes it.
+// Prints one JSON line a start: {"program", "run", "startMs", "peakWorkingSetKb", "exitCode"}.
+// Used by bench/startup.sh.
 #include <windows.h>
 #include <psapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "../driver/json.h"
 #include "../driver/window_query.h"
 
 namespace {
@@ -22,16 +26,9 @@ bool HasVisibleWindow(DWORD pid) {
   return false;
 }
 
-}  // namespace
-
-int wmain(int argc, wchar_t** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: kvlaunch <exe> [args...]\n");
-    return 2;
-  }
-  std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
-  for (int i = 2; i < argc; ++i) commandLine += L" \"" + std::wstring(argv[i]) + L"\"";
-
+// Starts, measures and closes `exe` once; false when it showed no window.
+bool Measure(const std::wstring& exe, int run) {
+  std::wstring commandLine = L"\"" + exe + L"\"";
   LARGE_INTEGER frequency, start, shown;
   QueryPerformanceFrequency(&frequency);
   STARTUPINFOW startup{};
@@ -41,7 +38,7 @@ int wmain(int argc, wchar_t** argv) {
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &info)) {
     std::fprintf(stderr, "cannot start: error %lu\n", GetLastError());
-    return 1;
+    return false;
   }
   bool visible = false;
   ULONGLONG end = GetTickCount64() + kShowTimeoutMs;
@@ -49,24 +46,51 @@ int wmain(int argc, wchar_t** argv) {
          WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT)
     Sleep(1);
   QueryPerformanceCounter(&shown);
-  if (!visible) {
-    std::fprintf(stderr, "no window was shown\n");
-    TerminateProcess(info.hProcess, 1);
-    return 1;
-  }
-  Sleep(kSettleMs);
   PROCESS_MEMORY_COUNTERS memory{};
   memory.cb = sizeof memory;
-  GetProcessMemoryInfo(info.hProcess, &memory, sizeof memory);
-  for (HWND window : kv::TopLevelWindows(info.dwProcessId)) PostMessageW(window, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(info.hProcess, kCloseTimeoutMs) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
+  if (visible) {
+    Sleep(kSettleMs);
+    GetProcessMemoryInfo(info.hProcess, &memory, sizeof memory);
+    for (HWND window : kv::TopLevelWindows(info.dwProcessId)) PostMessageW(window, WM_CLOSE, 0, 0);
+  }
+  if (WaitForSingleObject(info.hProcess, visible ? kCloseTimeoutMs : 0) != WAIT_OBJECT_0)
+    TerminateProcess(info.hProcess, 1);
   DWORD exitCode = 0;
   GetExitCodeProcess(info.hProcess, &exitCode);
-  double ms = 1000.0 * static_cast<double>(shown.QuadPart - start.QuadPart) /
-              static_cast<double>(frequency.QuadPart);
-  std::printf("{\"startMs\":%.2f,\"peakWorkingSetKb\":%llu,\"exitCode\":%lu}\n", ms,
-              static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024), exitCode);
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
+  if (!visible) {
+    std::fprintf(stderr, "no window was shown\n");
+    return false;
+  }
+  double ms = 1000.0 * static_cast<double>(shown.QuadPart - start.QuadPart) /
+              static_cast<double>(frequency.QuadPart);
+  char figures[64];
+  std::snprintf(figures, sizeof figures, "%.2f", ms);
+  std::string line = kv::json::Object()
+                         .Add("program", kv::json::Quote(std::wstring_view(exe)))
+                         .Add("run", kv::json::Int(run))
+                         .Add("startMs", figures)
+                         .Add("peakWorkingSetKb", kv::json::Int(static_cast<long long>(memory.PeakWorkingSetSize / 1024)))
+                         .Add("exitCode", kv::json::Int(exitCode))
+                         .Str();
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  int runs = argc > 2 ? std::wcstol(argv[1], nullptr, 10) : 0;
+  if (runs <= 0) {
+    std::fprintf(stderr, "usage: kvlaunch <runs> <exe>...\n");
+    return 2;
+  }
+  for (int run = 0; run < runs; ++run) {
+    for (int i = 2; i < argc; ++i) {
+      if (!Measure(argv[i], run)) return 1;
+    }
+  }
   return 0;
 }

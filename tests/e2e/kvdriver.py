@@ -25,17 +25,11 @@ class Driver:
         self._process = subprocess.Popen(["wine", str(exe)], env=env, stdin=subprocess.PIPE,
                                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self._lines = queue.Queue()
-        # Under Wine a console program that the driven program starts without a console of its
-        # own writes to the same standard output as the driver: its lines are kept apart here.
-        self.program_output = []
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
         for line in self._process.stdout:
-            if line.startswith(b'{"ok"'):
-                self._lines.put(line)
-            else:
-                self.program_output.append(line)
+            self._lines.put(line)
         self._lines.put(None)
 
     def call(self, *words, wait_ms=_DEFAULT_WAIT_MS):

@@ -10,6 +10,7 @@ import os
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 from pathlib import Path
 
@@ -37,8 +38,8 @@ class Environment:
     def __init__(self, build_dir, run_dir):
         self.build_dir = Path(build_dir).resolve()
         self.tools_dir = self.build_dir / "e2e"
-        self.run_dir = Path(run_dir).resolve()
-        self.prefix = self.run_dir / "prefix"
+        self.run_dir = Path(run_dir).resolve()   # each run's prefix is a new folder in it
+        self.prefix = None
         self.env = None
         self._xvfb = None
         self._drivers = []
@@ -93,8 +94,8 @@ class Environment:
         self.display = ":" + number.decode().strip()
 
     def _make_prefix(self):
-        if self.prefix.exists():
-            shutil.rmtree(self.prefix)
+        self.run_dir.mkdir(parents=True, exist_ok=True)
+        self.prefix = Path(tempfile.mkdtemp(prefix="prefix-", dir=self.run_dir))
         self.env = dict(os.environ)
         # The same environment scripts/wine-prefix.sh makes the prefix with.
         self.env.update({
@@ -135,7 +136,7 @@ class Environment:
             except subprocess.TimeoutExpired:
                 os.killpg(self._xvfb.pid, signal.SIGKILL)
             self._xvfb = None
-        if self.prefix.exists() and not os.environ.get("KV_E2E_KEEP"):
+        if self.prefix is not None and not os.environ.get("KV_E2E_KEEP"):
             shutil.rmtree(self.prefix, ignore_errors=True)
         _current = None
 

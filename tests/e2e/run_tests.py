@@ -21,8 +21,8 @@ import kvharness  # noqa: E402
 RUN_TIMEOUT_S = 15 * 60
 
 
-class _Timeout(BaseException):
-    pass
+class _Timeout(KeyboardInterrupt):
+    """Stops the run as an interrupt does: unittest records other exceptions and goes on."""
 
 
 def _on_alarm(signum, frame):
@@ -34,6 +34,30 @@ def _on_term(signum, frame):
 
 
 class _Result(unittest.TextTestResult):
+    """Also keeps the ids of the failed tests: a test counts once however many of its subtests
+    failed, and a class whose set-up failed counts as one."""
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.failed_ids = set()
+
+    def addFailure(self, test, err):
+        super().addFailure(test, err)
+        self.failed_ids.add(test.id())
+
+    def addError(self, test, err):
+        super().addError(test, err)
+        self.failed_ids.add(test.id())
+
+    def addSubTest(self, test, subtest, err):
+        super().addSubTest(test, subtest, err)
+        if err is not None:
+            self.failed_ids.add(test.id())
+
+    def addUnexpectedSuccess(self, test):
+        super().addUnexpectedSuccess(test)
+        self.failed_ids.add(test.id())
+
     def startTest(self, test):
         self._started = time.monotonic()
         super().startTest(test)
@@ -63,19 +87,14 @@ def main():
     started = time.monotonic()
     try:
         with kvharness.Environment(build_dir, build_dir / "e2e-run") as env:
-            print(f"e2e: Wine prefix and display {env.display} ready in "
+            print(f"e2e: Wine prefix {env.prefix} and display {env.display} ready in "
                   f"{time.monotonic() - started:.1f} s", flush=True)
             runner = unittest.TextTestRunner(stream=sys.stdout, verbosity=2, resultclass=_Result)
             result = runner.run(suite)
     except (_Timeout, KeyboardInterrupt) as stop:
         print(f"e2e: stopped: {stop or 'interrupted'}", flush=True)
         return 1
-    # A test counts once however many of its subtests failed; a class whose set-up failed
-    # counts as one failure.
-    failed_ids = {getattr(test, "test_case", test).id()
-                  for test, _ in result.failures + result.errors}
-    failed_ids |= {test.id() for test in result.unexpectedSuccesses}
-    failed = len(failed_ids)
+    failed = len(result.failed_ids)
     passed = max(result.testsRun - len(result.skipped) - failed, 0)
     print(f"e2e: {time.monotonic() - started:.1f} s in all")
     print(f"{passed} passed, {failed} failed" + (f", {len(result.skipped)} skipped"

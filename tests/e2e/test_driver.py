@@ -107,6 +107,8 @@ class DriverActsAsUserTest(TestWindowCase):
             ("click", (110,), "内层"),
             ("menu_command", (211,), "菜单:211"),
             ("command", (110,), "内层"),
+            # A console program the window program starts must not write into the answers.
+            ("click", (113,), "运行:0"),
             ("menu_command", (201,), "菜单:201"),
         ]
         for action, args, event in cases:

@@ -139,7 +139,9 @@ std::string RunToEnd(const std::wstring& commandLine, int timeoutMs) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  // Never the driver's own input: the program would read the commands meant for the driver.
+  HANDLE null = OpenInheritableNull();
+  startup.hStdInput = null;
   startup.hStdOutput = write;
   startup.hStdError = write;
   PROCESS_INFORMATION info{};
@@ -147,6 +149,7 @@ std::string RunToEnd(const std::wstring& commandLine, int timeoutMs) {
   BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
                                 nullptr, nullptr, &startup, &info);
   CloseHandle(write);
+  if (null != INVALID_HANDLE_VALUE) CloseHandle(null);
   if (!started) {
     CloseHandle(read);
     throw Failure("cannot start " + Narrow(commandLine) + ": error " + std::to_string(GetLastError()));

@@ -38,6 +38,12 @@ SharedHandle Share(HANDLE handle) {
   return SharedHandle(handle, [](HANDLE h) { CloseHandle(h); });
 }
 
+HANDLE OpenInheritableNull() {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     &inherit, OPEN_EXISTING, 0, nullptr);
+}
+
 std::wstring WindowsPath(std::wstring_view path) {
   std::wstring out(path);
   if (out.empty() || out[0] != L'/') return out;
@@ -64,13 +70,19 @@ void Session::Start(const std::wstring& exe, const std::vector<std::wstring>& ar
   for (const std::wstring& arg : args) commandLine += L" " + QuoteArgument(arg);
   std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
 
+  // The program and the console programs it starts get the null device as their standard
+  // handles: under Wine they would otherwise write into the driver's answers.
+  HANDLE null = OpenInheritableNull();
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = startup.hStdOutput = startup.hStdError = null;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
-    throw Failure("cannot start " + Narrow(path) + ": error " + std::to_string(GetLastError()));
-  }
+  BOOL started = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                folder.empty() ? nullptr : folder.c_str(), &startup, &info);
+  DWORD error = GetLastError();
+  if (null != INVALID_HANDLE_VALUE) CloseHandle(null);
+  if (!started) throw Failure("cannot start " + Narrow(path) + ": error " + std::to_string(error));
   CloseHandle(info.hThread);
   Release();
   process_ = Share(info.hProcess);

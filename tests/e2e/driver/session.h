@@ -13,6 +13,9 @@ namespace kv {
 using SharedHandle = std::shared_ptr<void>;  // a kernel handle, closed with the last owner
 SharedHandle Share(HANDLE handle);           // nullptr stays empty
 
+// The null device, as a handle a started program inherits; INVALID_HANDLE_VALUE on failure.
+HANDLE OpenInheritableNull();
+
 // Unix paths ("/tmp/x.exe") become paths on Wine's drive Z:; others are kept.
 std::wstring WindowsPath(std::wstring_view path);
 

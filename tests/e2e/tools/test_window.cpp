@@ -13,7 +13,7 @@ namespace {
 
 enum : int {
   kAsk = 101, kEdit = 102, kCombo = 103, kList = 104, kTab = 105, kListView = 106, kTree = 107,
-  kIp = 108, kPanel = 109, kInner = 110, kDisabled = 111, kHidden = 112, kEvent = 120,
+  kIp = 108, kPanel = 109, kInner = 110, kDisabled = 111, kHidden = 112, kRun = 113, kEvent = 120,
   kMenuOpen = 201, kMenuRecent = 211, kMenuAbout = 301,
 };
 
@@ -94,6 +94,7 @@ void CreateControls(HWND main) {
   Make(L"Button", L"内层按钮", BS_PUSHBUTTON, 5, 7, 100, 30, panel, kInner);
   EnableWindow(Make(L"Button", L"禁用", BS_PUSHBUTTON, 180, 240, 60, 24, main, kDisabled), FALSE);
   ShowWindow(Make(L"Button", L"隐藏", BS_PUSHBUTTON, 250, 240, 60, 24, main, kHidden), SW_HIDE);
+  Make(L"Button", L"运行", BS_PUSHBUTTON, 320, 240, 60, 24, main, kRun);
   Make(L"Static", L"事件", 0, 10, 310, 400, 20, main, kEvent);
 }
 
@@ -112,6 +113,24 @@ HMENU CreateMenuBar() {
   return bar;
 }
 
+// Runs a console program as a window program does, hidden, without redirecting its output.
+DWORD RunConsoleProgram() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_HIDE;
+  PROCESS_INFORMATION info{};
+  wchar_t commandLine[] = L"cmd /c echo 控制台程序的输出";
+  if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return GetLastError();
+  WaitForSingleObject(info.hProcess, 10000);
+  DWORD code = 0;
+  GetExitCodeProcess(info.hProcess, &code);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  return code;
+}
+
 void OnCommand(int id, int code, HWND control) {
   switch (id) {
     case kAsk: {
@@ -120,6 +139,7 @@ void OnCommand(int id, int code, HWND control) {
       break;
     }
     case kInner: ShowEvent(L"内层"); break;
+    case kRun: ShowEvent(L"运行:" + std::to_wstring(RunConsoleProgram())); break;
     case kEdit:
       if (code == EN_CHANGE) {
         wchar_t text[256] = {};

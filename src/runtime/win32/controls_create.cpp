@@ -1,0 +1,220 @@
+// LayoutWindow: building the menu bar and the controls of a layout.
+#include "runtime/win32/layout_window.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "runtime/win32/gbk.h"
+
+namespace rt::win32 {
+namespace {
+
+// A drop-down list's layout height is its closed height; the list it drops is this much more.
+constexpr int kComboDropHeight = 200;
+constexpr int kStyledButtonIconSize = 24;
+constexpr int kProgressMaximum = 100;
+constexpr int kGridColumns = 2;
+
+struct WindowKind {
+  const wchar_t* className;
+  DWORD style;
+  DWORD exStyle;
+};
+
+// The Win32 class and styles of a kind; className null for kinds that have no window.
+WindowKind KindOf(const ControlLayout& layout, const wchar_t* containerClass) {
+  switch (layout.kind) {
+    case ComponentKind::TabControl:
+      return {WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+    case ComponentKind::PictureBox:
+    case ComponentKind::GroupBox:
+      return {containerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+    case ComponentKind::Label:
+    case ComponentKind::TransparentLabel:
+      return {WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0};
+    case ComponentKind::EditBox: {
+      const DWORD lines = layout.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN
+                                           : ES_AUTOHSCROLL;
+      const DWORD scroll = layout.verticalScroll ? WS_VSCROLL : 0;
+      return {WC_EDITW, WS_TABSTOP | ES_LEFT | lines | scroll, WS_EX_CLIENTEDGE};
+    }
+    case ComponentKind::IpBox:
+      return {WC_IPADDRESSW, WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case ComponentKind::Button:
+      return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0};
+    case ComponentKind::StyledButton:
+      return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ComponentKind::ComboBox:
+      return {WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS, 0};
+    case ComponentKind::ListBox:
+      return {WC_LISTBOXW,
+              WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
+              WS_EX_CLIENTEDGE};
+    case ComponentKind::ListView:
+    case ComponentKind::Grid:
+      return {WC_LISTVIEWW, WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+              WS_EX_CLIENTEDGE};
+    case ComponentKind::TreeView:
+      return {WC_TREEVIEWW,
+              WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+              WS_EX_CLIENTEDGE};
+    case ComponentKind::ProgressBar:
+      return {PROGRESS_CLASSW, 0, 0};
+    default:
+      return {nullptr, 0, 0};
+  }
+}
+
+bool IsContainer(ComponentKind kind) {
+  return kind == ComponentKind::PictureBox || kind == ComponentKind::GroupBox;
+}
+
+void InsertListColumn(HWND list, int index, const std::wstring& caption, int width) {
+  LVCOLUMNW column{};
+  column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+  column.pszText = const_cast<wchar_t*>(caption.c_str());
+  column.cx = width;
+  column.iSubItem = index;
+  SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(&column));
+}
+
+}  // namespace
+
+HMENU LayoutWindow::BuildMenuBar(UniqueMenu& bar) {
+  if (layout_.menus.empty()) return nullptr;
+  bar.Reset(CreateMenu());
+  if (!bar) return nullptr;
+  UINT barPosition = 0;
+  for (const MenuLayout& menu : layout_.menus) {
+    UniqueMenu popup(CreatePopupMenu());
+    if (!popup) continue;
+    std::vector<std::pair<std::uint32_t, MenuEntry>> entries;
+    UINT position = 0;
+    for (const MenuItemLayout& item : menu.items) {
+      const std::wstring caption = ToWide(item.caption);
+      if (AppendMenuW(popup.Get(), MF_STRING, item.id, caption.c_str())) {
+        entries.push_back({item.id, MenuEntry{popup.Get(), position++, &item}});
+      }
+    }
+    const std::wstring caption = ToWide(menu.caption);
+    if (!AppendMenuW(bar.Get(), MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup.Get()),
+                     caption.c_str())) {
+      continue;  // the popup and its items go
+    }
+    popup.Release();  // the bar destroys it
+    menuIndex_.emplace(menu.id, MenuEntry{bar.Get(), barPosition++, nullptr});
+    for (const auto& entry : entries) menuIndex_.emplace(entry.first, entry.second);
+  }
+  return bar.Get();
+}
+
+void LayoutWindow::CreateControl(std::size_t index, std::vector<bool>& visiting) {
+  Control& control = controls_[index];
+  if (control.window != nullptr || visiting[index]) return;
+  visiting[index] = true;
+  const std::uint32_t parentId = control.layout->parent.control;
+  HWND parent = window_;
+  if (parentId != 0) {
+    const auto found = controlIndex_.find(parentId);
+    if (found == controlIndex_.end()) return;  // a layout fault: the control is left out
+    CreateControl(found->second, visiting);
+    parent = controls_[found->second].window;
+    if (parent == nullptr) return;
+  }
+  control.window = CreateControlWindow(control, parent);
+  if (control.window != nullptr) FillItems(control);
+}
+
+HWND LayoutWindow::CreateControlWindow(Control& control, HWND parent) {
+  const ControlLayout& layout = *control.layout;
+  const WindowKind kind = KindOf(layout, ContainerClassName());
+  if (kind.className == nullptr) return nullptr;
+  // Page controls start hidden; ShowPage shows the current page's.
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (control.tab == 0 ? WS_VISIBLE : 0);
+  const int height = layout.kind == ComponentKind::ComboBox ? layout.height + kComboDropHeight
+                                                            : layout.height;
+  const std::wstring caption = ToWide(layout.caption);
+  const HWND window = CreateWindowExW(
+      kind.exStyle, kind.className, caption.c_str(), style, layout.left, layout.top, layout.width,
+      height, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(layout.id)), instance_,
+      IsContainer(layout.kind) ? this : nullptr);
+  if (window == nullptr) return nullptr;
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(layout.font)), FALSE);
+  if (layout.kind == ComponentKind::TabControl) InstallTabSubclass(window);
+  return window;
+}
+
+void LayoutWindow::FillItems(Control& control) {
+  const ControlLayout& layout = *control.layout;
+  const HWND window = control.window;
+  switch (layout.kind) {
+    case ComponentKind::TabControl: {
+      int index = 0;
+      for (const ItemLayout& item : layout.items) {
+        std::wstring caption = ToWide(item.caption);
+        TCITEMW tab{};
+        tab.mask = TCIF_TEXT;
+        tab.pszText = caption.data();
+        SendMessageW(window, TCM_INSERTITEMW, static_cast<WPARAM>(index++),
+                     reinterpret_cast<LPARAM>(&tab));
+      }
+      break;
+    }
+    case ComponentKind::ListView: {
+      SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                   LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+      int index = 0;
+      for (const ItemLayout& item : layout.items) {
+        InsertListColumn(window, index++, ToWide(item.caption), item.width);
+      }
+      break;
+    }
+    case ComponentKind::Grid: {
+      SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                   LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+      RECT client{};
+      GetClientRect(window, &client);
+      const int width = (client.right - client.left) / kGridColumns;
+      for (int column = 0; column < kGridColumns; ++column) {
+        InsertListColumn(window, column, std::wstring(), width);
+      }
+      break;
+    }
+    case ComponentKind::TreeView:
+      for (const ItemLayout& item : layout.items) {
+        std::wstring caption = ToWide(item.caption);
+        TVINSERTSTRUCTW insert{};
+        insert.hParent = TVI_ROOT;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT;
+        insert.item.pszText = caption.data();
+        SendMessageW(window, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+      }
+      break;
+    case ComponentKind::ProgressBar:
+      SendMessageW(window, PBM_SETRANGE32, 0, kProgressMaximum);
+      break;
+    case ComponentKind::StyledButton:
+      if (layout.iconId != 0) {
+        control.icon.Reset(static_cast<HICON>(
+            LoadImageW(instance_, MAKEINTRESOURCEW(layout.iconId), IMAGE_ICON,
+                       kStyledButtonIconSize, kStyledButtonIconSize, LR_DEFAULTCOLOR)));
+        if (control.icon) {
+          SendMessageW(window, BM_SETIMAGE, IMAGE_ICON,
+                       reinterpret_cast<LPARAM>(control.icon.Get()));
+        }
+      }
+      break;
+    case ComponentKind::EditBox:
+      if (layout.backColour != kDefaultColour) {
+        control.backBrush.Reset(CreateSolidBrush(layout.backColour));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace rt::win32

@@ -1,0 +1,18 @@
+// Where a window sends the events it translates from window messages: the user interface runs
+// the program's handlers (one at a time, on the user-interface thread) and reports their faults.
+#pragma once
+
+#include "runtime/layout.h"
+
+namespace rt::win32 {
+
+class EventSink {
+ public:
+  virtual void RunHandler(Handler handler) = 0;
+  virtual void RunHandler(ArgHandler handler, int argument) = 0;
+
+ protected:
+  ~EventSink() = default;
+};
+
+}  // namespace rt::win32

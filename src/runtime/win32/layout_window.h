@@ -1,0 +1,118 @@
+// A top-level window built from a WindowLayout: its controls (real Win32 controls whose control
+// ids are the layout ids), tab pages, menus and timers; it translates their messages into the
+// program's events and carries out the property operations on them.
+//
+// Everything here runs on the user-interface thread (Win32UserInterface sees to it).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/component.h"
+#include "runtime/layout.h"
+#include "runtime/text.h"
+#include "runtime/win32/event_sink.h"
+#include "runtime/win32/fonts.h"
+#include "runtime/win32/handles.h"
+
+namespace rt::win32 {
+
+class LayoutWindow {
+ public:
+  // Registers the window classes this file uses; false when Windows refuses.
+  static bool RegisterClasses(HINSTANCE instance);
+
+  LayoutWindow(HINSTANCE instance, const WindowLayout& layout, EventSink& events, FontCache& fonts);
+  LayoutWindow(const LayoutWindow&) = delete;
+  LayoutWindow& operator=(const LayoutWindow&) = delete;
+  ~LayoutWindow();
+
+  // Creates the window (hidden) and every control; false when the window itself could not be
+  // created. A control that cannot be created is left out (its operations then do nothing).
+  bool Create();
+  void Show();
+  // Destroys the window and its controls and timers; operations then do nothing.
+  void Destroy();
+
+  HWND Handle() const { return window_; }
+  std::uint32_t Id() const { return layout_.id; }
+  // True when this window's destruction ends the message loop.
+  void SetQuitsOnDestroy(bool quits) { quitsOnDestroy_ = quits; }
+
+  Text GetText(std::uint32_t control);
+  void SetText(std::uint32_t control, const Text& text);
+  int GetInt(std::uint32_t control, IntProperty property);
+  void SetInt(std::uint32_t control, IntProperty property, int value);
+  void Focus(std::uint32_t control);
+
+  void ComboClear(std::uint32_t control);
+  void ComboAddItem(std::uint32_t control, const Text& text);
+  int ComboItemCount(std::uint32_t control);
+  Text ComboItemText(std::uint32_t control, int index);
+  void ComboSelectByText(std::uint32_t control, const Text& text);
+
+ private:
+  struct Control {
+    const ControlLayout* layout = nullptr;
+    HWND window = nullptr;      // null for a timer, or when creation failed
+    bool visible = true;        // the program's Visible property, whatever page is shown
+    std::uint32_t tab = 0;      // the tab control whose page holds the control, or 0
+    int page = -1;
+    int timerInterval = 0;
+    UniqueBrush backBrush;      // the back colour of an edit box
+    UniqueIcon icon;            // a styled button's icon
+  };
+  struct MenuEntry {
+    HMENU menu;                 // the menu that holds the item
+    UINT position;
+    const MenuItemLayout* item; // null for a top-level menu
+  };
+
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK TabSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_COMMAND, WM_NOTIFY and WM_CTLCOLOR* from a control, whichever container it sits in.
+  // False when the message is not one of the program's events or colours.
+  bool HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  bool OnCommand(WPARAM wParam, LPARAM lParam);
+  bool OnNotify(const NMHDR& header);
+  bool OnControlColour(UINT message, HDC dc, HWND from, LRESULT& result);
+  void OnTimer(UINT_PTR id);
+  // The frame and caption of a group box; a picture box has nothing of its own to draw.
+  void PaintContainer(HWND container, HDC dc);
+
+  // controls_create.cpp
+  HMENU BuildMenuBar(UniqueMenu& bar);
+  void CreateControl(std::size_t index, std::vector<bool>& visiting);
+  HWND CreateControlWindow(Control& control, HWND parent);
+  void FillItems(Control& control);
+  void ShowPage(std::uint32_t tab, int page);
+  bool InstallTabSubclass(HWND tab);
+  static const wchar_t* ContainerClassName();
+
+  Control* Find(std::uint32_t id);
+  const Control* Find(std::uint32_t id) const;
+  HWND WindowOf(std::uint32_t control);
+  bool ShownOnItsPage(const Control& control) const;
+  int CurrentPage(std::uint32_t tab) const;
+
+  HINSTANCE instance_;
+  const WindowLayout& layout_;
+  EventSink& events_;
+  FontCache& fonts_;
+  HWND window_ = nullptr;
+  bool quitsOnDestroy_ = false;
+  bool ready_ = false;  // all controls made: WM_SIZE is the program's WindowResized from now on
+  std::vector<Control> controls_;
+  std::unordered_map<std::uint32_t, std::size_t> controlIndex_;
+  std::unordered_map<std::uint32_t, MenuEntry> menuIndex_;
+  UniqueIcon bigIcon_;
+  UniqueIcon smallIcon_;
+};
+
+}  // namespace rt::win32

@@ -1,0 +1,101 @@
+#include "runtime/win32/registry_key.h"
+
+#include <vector>
+
+#include "runtime/system.h"
+
+namespace rt::win32 {
+
+HKEY RootKey(int root) {
+  switch (root) {
+    case kClassesRoot: return HKEY_CLASSES_ROOT;
+    case kCurrentConfig: return HKEY_CURRENT_CONFIG;
+    case kCurrentUser: return HKEY_CURRENT_USER;
+    case kLocalMachine: return HKEY_LOCAL_MACHINE;
+    case kUsers: return HKEY_USERS;
+    default: return nullptr;
+  }
+}
+
+LONG RegistryKey::Open(HKEY parent, const Text& path, REGSAM access) {
+  Close();
+  if (parent == nullptr) return ERROR_INVALID_HANDLE;
+  HKEY key = nullptr;
+  const LONG status = RegOpenKeyExA(parent, path.c_str(), 0, access, &key);
+  if (status == ERROR_SUCCESS) key_ = key;
+  return status;
+}
+
+LONG RegistryKey::Create(HKEY parent, const Text& path, REGSAM access) {
+  Close();
+  if (parent == nullptr) return ERROR_INVALID_HANDLE;
+  HKEY key = nullptr;
+  const LONG status = RegCreateKeyExA(parent, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                      access, nullptr, &key, nullptr);
+  if (status == ERROR_SUCCESS) key_ = key;
+  return status;
+}
+
+void RegistryKey::Close() {
+  if (key_ != nullptr) RegCloseKey(key_);
+  key_ = nullptr;
+}
+
+bool RegistryKey::ValueExists(const Text& name) const {
+  return key_ != nullptr &&
+         RegQueryValueExA(key_, name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+LONG RegistryKey::QueryText(const Text& name, Text& text) const {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  DWORD type = 0;
+  DWORD size = 0;
+  LONG status = RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size);
+  std::vector<char> data;
+  // The value may grow between the two calls: ask again with the size Windows gives.
+  for (int attempt = 0; attempt < 4 && status == ERROR_SUCCESS; ++attempt) {
+    data.assign(static_cast<std::size_t>(size) + 2, '\0');
+    DWORD got = size;
+    status = RegQueryValueExA(key_, name.c_str(), nullptr, &type,
+                              reinterpret_cast<BYTE*>(data.data()), &got);
+    if (status == ERROR_MORE_DATA) {
+      size = got;
+      status = ERROR_SUCCESS;
+      continue;
+    }
+    if (status != ERROR_SUCCESS) return status;
+    if (type != REG_SZ && type != REG_EXPAND_SZ && type != REG_MULTI_SZ) return ERROR_INVALID_DATA;
+    // Up to the first zero: the whole text, or the first string of a multi-string.
+    data.resize(static_cast<std::size_t>(got) + 2, '\0');
+    text.assign(data.data());
+    return ERROR_SUCCESS;
+  }
+  return status == ERROR_SUCCESS ? ERROR_MORE_DATA : status;
+}
+
+LONG RegistryKey::QueryDword(const Text& name, DWORD& value) const {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  DWORD type = 0;
+  DWORD number = 0;
+  DWORD size = sizeof number;
+  const LONG status = RegQueryValueExA(key_, name.c_str(), nullptr, &type,
+                                       reinterpret_cast<BYTE*>(&number), &size);
+  if (status != ERROR_SUCCESS) return status;
+  if (type != REG_DWORD || size != sizeof number) return ERROR_INVALID_DATA;
+  value = number;
+  return ERROR_SUCCESS;
+}
+
+LONG RegistryKey::SetText(const Text& name, const Text& text) {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  return RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                        static_cast<DWORD>(text.size() + 1));
+}
+
+LONG RegistryKey::SetDword(const Text& name, DWORD value) {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  return RegSetValueExA(key_, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                        sizeof value);
+}
+
+}  // namespace rt::win32

@@ -1,0 +1,41 @@
+// One open registry key (after 7-Zip's NWindows::NRegistry::CKey): closed by the destructor.
+// Names and texts are GBK and go to the A functions as they are.
+#pragma once
+
+#include <windows.h>
+
+#include "runtime/text.h"
+
+namespace rt::win32 {
+
+class RegistryKey {
+ public:
+  RegistryKey() = default;
+  RegistryKey(const RegistryKey&) = delete;
+  RegistryKey& operator=(const RegistryKey&) = delete;
+  ~RegistryKey() { Close(); }
+
+  // Both give Windows's error code; on failure the object holds no key.
+  LONG Open(HKEY parent, const Text& path, REGSAM access);
+  // Opens the key, creating it and the keys above it when missing.
+  LONG Create(HKEY parent, const Text& path, REGSAM access);
+  void Close();
+
+  bool ValueExists(const Text& name) const;
+  // REG_SZ and REG_EXPAND_SZ give their text (unexpanded), REG_MULTI_SZ its first string.
+  // On failure, or for a value of another type, `text` is left unchanged.
+  LONG QueryText(const Text& name, Text& text) const;
+  // On failure, or for a value that is not a REG_DWORD, `value` is left unchanged.
+  LONG QueryDword(const Text& name, DWORD& value) const;
+  LONG SetText(const Text& name, const Text& text);
+  LONG SetDword(const Text& name, DWORD value);
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+// The predefined key of a root code of the registry commands (1 HKCR, 2 HKCC, 3 HKCU, 4 HKLM,
+// 5 HKU); null for any other code.
+HKEY RootKey(int root);
+
+}  // namespace rt::win32

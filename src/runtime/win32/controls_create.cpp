@@ -196,6 +196,22 @@ void LayoutWindow::FillItems(Control& control) {
     case ComponentKind::ProgressBar:
       SendMessageW(window, PBM_SETRANGE32, 0, kProgressMaximum);
       break;
+    case ComponentKind::ComboBox: {
+      // The closed box's height follows its font; the selection field is made to fit the
+      // layout's height instead. (Measured after each try: Wine's CB_GETITEMHEIGHT gives 2 more
+      // than CB_SETITEMHEIGHT took.)
+      auto field = static_cast<int>(
+          SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+      for (int attempt = 0; attempt < 3 && field != CB_ERR; ++attempt) {
+        RECT closed{};
+        GetWindowRect(window, &closed);
+        const int excess = static_cast<int>(closed.bottom - closed.top) - layout.height;
+        if (excess == 0 || field - excess <= 0) break;
+        field -= excess;
+        SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+      }
+      break;
+    }
     case ComponentKind::StyledButton:
       if (layout.iconId != 0) {
         control.icon.Reset(static_cast<HICON>(

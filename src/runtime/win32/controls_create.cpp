@@ -82,10 +82,10 @@ void InsertListColumn(HWND list, int index, const std::wstring& caption, int wid
 
 }  // namespace
 
-HMENU LayoutWindow::BuildMenuBar(UniqueMenu& bar) {
-  if (layout_.menus.empty()) return nullptr;
+void LayoutWindow::BuildMenuBar(UniqueMenu& bar) {
+  if (layout_.menus.empty()) return;
   bar.Reset(CreateMenu());
-  if (!bar) return nullptr;
+  if (!bar) return;
   UINT barPosition = 0;
   for (const MenuLayout& menu : layout_.menus) {
     UniqueMenu popup(CreatePopupMenu());
@@ -107,7 +107,6 @@ HMENU LayoutWindow::BuildMenuBar(UniqueMenu& bar) {
     menuIndex_.emplace(menu.id, MenuEntry{bar.Get(), barPosition++, nullptr});
     for (const auto& entry : entries) menuIndex_.emplace(entry.first, entry.second);
   }
-  return bar.Get();
 }
 
 void LayoutWindow::CreateControl(std::size_t index, std::vector<bool>& visiting) {

@@ -87,7 +87,8 @@ class LayoutWindow {
   void PaintContainer(HWND container, HDC dc);
 
   // controls_create.cpp
-  HMENU BuildMenuBar(UniqueMenu& bar);
+  // The layout's menus into `bar` (left empty when the layout has none or Windows refuses).
+  void BuildMenuBar(UniqueMenu& bar);
   void CreateControl(std::size_t index, std::vector<bool>& visiting);
   HWND CreateControlWindow(Control& control, HWND parent);
   void FillItems(Control& control);

@@ -30,6 +30,36 @@ def multi_sz_hex(text):
     return (text.encode("gbk") + b"\0\0").hex()
 
 
+def seed_adapters(env, d):
+    """A static and a DHCP Ethernet adapter, a PPP one between them, and the stand-in tools."""
+    for n in range(6):
+        d.reg_del(rf"{CLASS_KEY}\{n:04d}")
+    for a in (STATIC, WAN, DHCP):
+        key = rf"{CLASS_KEY}\{a['subkey']}"
+        d.reg_set(key + r"\Linkage", "UpperBind", "REG_MULTI_SZ", "Tcpip")
+        d.reg_set(key + r"\Ndi\Interfaces", "LowerRange", "REG_SZ", a["lower"])
+        d.reg_set(key, "DriverDesc", "REG_SZ", a["desc"])
+        d.reg_set(key, "NetCfgInstanceId", "REG_SZ", a["guid"])
+        d.reg_set(key, "MatchingDeviceId", "REG_SZ", a["device"])
+        d.reg_set(rf"{NETWORK_KEY}\{a['guid']}\Connection", "Name", "REG_SZ", a["connection"])
+    static = rf"{INTERFACES_KEY}\{STATIC['guid']}"
+    d.reg_set(static, "EnableDHCP", "REG_DWORD", "0")
+    d.reg_set(static, "IPAddress", "REG_MULTI_SZ", "192.168.1.10")
+    d.reg_set(static, "SubnetMask", "REG_MULTI_SZ", "255.255.255.0")
+    d.reg_set(static, "DefaultGateway", "REG_MULTI_SZ", "192.168.1.1", "192.168.1.254")
+    d.reg_set(static, "NameServer", "REG_SZ", "8.8.8.8,8.8.4.4")
+    dhcp = rf"{INTERFACES_KEY}\{DHCP['guid']}"
+    d.reg_set(dhcp, "EnableDHCP", "REG_DWORD", "1")
+    d.reg_set(dhcp, "DhcpIPAddress", "REG_SZ", "10.0.0.23")
+    d.reg_set(dhcp, "DhcpSubnetMask", "REG_SZ", "255.0.0.0")
+    d.reg_set(dhcp, "DhcpDefaultGateway", "REG_MULTI_SZ", "10.0.0.1")
+    d.reg_set(dhcp, "DhcpNameServer", "REG_SZ", "10.0.0.2 10.0.0.3")
+    d.reg_set(POLICY_KEY, "NC_EnableAdminProhibits", "REG_DWORD", "1")
+    env.stand_in("devcon", DEVCON_FIND)
+    env.stand_in("ipconfig", IPCONFIG)
+    env.stand_in("rundll32", "")
+
+
 class AdapterPanelTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -39,32 +69,7 @@ class AdapterPanelTest(unittest.TestCase):
             "组合框1", "IP编辑框1", "IP编辑框2", "IP编辑框3", "IP编辑框4", "IP编辑框5",
             "透明标签1", "修改_按钮", "按钮62", "按钮63")}
         cls.d = cls.env.driver()
-        for n in range(6):
-            cls.d.reg_del(rf"{CLASS_KEY}\{n:04d}")
-        for a in (STATIC, WAN, DHCP):
-            key = rf"{CLASS_KEY}\{a['subkey']}"
-            cls.d.reg_set(key + r"\Linkage", "UpperBind", "REG_MULTI_SZ", "Tcpip")
-            cls.d.reg_set(key + r"\Ndi\Interfaces", "LowerRange", "REG_SZ", a["lower"])
-            cls.d.reg_set(key, "DriverDesc", "REG_SZ", a["desc"])
-            cls.d.reg_set(key, "NetCfgInstanceId", "REG_SZ", a["guid"])
-            cls.d.reg_set(key, "MatchingDeviceId", "REG_SZ", a["device"])
-            cls.d.reg_set(rf"{NETWORK_KEY}\{a['guid']}\Connection", "Name", "REG_SZ", a["connection"])
-        static = rf"{INTERFACES_KEY}\{STATIC['guid']}"
-        cls.d.reg_set(static, "EnableDHCP", "REG_DWORD", "0")
-        cls.d.reg_set(static, "IPAddress", "REG_MULTI_SZ", "192.168.1.10")
-        cls.d.reg_set(static, "SubnetMask", "REG_MULTI_SZ", "255.255.255.0")
-        cls.d.reg_set(static, "DefaultGateway", "REG_MULTI_SZ", "192.168.1.1", "192.168.1.254")
-        cls.d.reg_set(static, "NameServer", "REG_SZ", "8.8.8.8,8.8.4.4")
-        dhcp = rf"{INTERFACES_KEY}\{DHCP['guid']}"
-        cls.d.reg_set(dhcp, "EnableDHCP", "REG_DWORD", "1")
-        cls.d.reg_set(dhcp, "DhcpIPAddress", "REG_SZ", "10.0.0.23")
-        cls.d.reg_set(dhcp, "DhcpSubnetMask", "REG_SZ", "255.0.0.0")
-        cls.d.reg_set(dhcp, "DhcpDefaultGateway", "REG_MULTI_SZ", "10.0.0.1")
-        cls.d.reg_set(dhcp, "DhcpNameServer", "REG_SZ", "10.0.0.2 10.0.0.3")
-        cls.d.reg_set(POLICY_KEY, "NC_EnableAdminProhibits", "REG_DWORD", "1")
-        cls.env.stand_in("devcon", DEVCON_FIND)
-        cls.env.stand_in("ipconfig", IPCONFIG)
-        cls.env.stand_in("rundll32", "")
+        seed_adapters(cls.env, cls.d)
         cls.env.clear_tool_calls()
         cls.d.start(cls.env.korvane)
         cls.d.wait_window(CAPTION)
@@ -150,6 +155,24 @@ class AdapterPanelTest(unittest.TestCase):
         self.assertEqual(len(calls), 1)
         self.assertEqual(calls[0]["args"][0], "shell32.dll,Control_RunDLL")
         self.assertEqual(calls[0]["args"][1].lower(), r"c:\windows\system32\ncpa.cpl")
+
+
+class DiscoveryWorkerTest(unittest.TestCase):
+    """The real backend with two discovery workers racing the user-interface thread's handlers,
+    and the program exiting while they run: no deadlock, and the globals outlive the workers."""
+
+    def test_exit_waits_for_the_workers_before_the_globals_are_released(self):
+        env = kvharness.current()
+        d = env.driver()
+        try:
+            seed_adapters(env, d)
+            result = env.unix_path(r"C:\kvworker.txt")
+            result.unlink(missing_ok=True)
+            d.start(env.program("kvworkercheck.exe"), r"C:\kvworker.txt")
+            self.assertEqual(d.wait_exit(60000), 0)
+            self.assertEqual(result.read_text().split(), ["items=2", "guids=2", "runs=2"])
+        finally:
+            d.close()
 
 
 if __name__ == "__main__":

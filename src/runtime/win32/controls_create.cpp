@@ -70,6 +70,10 @@ bool IsContainer(ComponentKind kind) {
   return kind == ComponentKind::PictureBox || kind == ComponentKind::GroupBox;
 }
 
+bool IsLabel(ComponentKind kind) {
+  return kind == ComponentKind::Label || kind == ComponentKind::TransparentLabel;
+}
+
 void InsertListColumn(HWND list, int index, const std::wstring& caption, int width) {
   LVCOLUMNW column{};
   column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
@@ -109,29 +113,85 @@ void LayoutWindow::BuildMenuBar(UniqueMenu& bar) {
   }
 }
 
-void LayoutWindow::CreateControl(std::size_t index, std::vector<bool>& visiting) {
+void LayoutWindow::CreateControls(bool shownOnly) {
+  // A label is a background text: where its rectangle runs under the box beside it, the box is
+  // drawn over it. So labels go below their siblings in the Z order, and as each new child window
+  // goes to the bottom, the other controls are made first, in the layout's order (which is their
+  // tab order), then the labels.
+  for (const bool labels : {false, true}) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      const Control& control = controls_[i];
+      if (control.attempted || IsLabel(control.layout->kind) != labels ||
+          (shownOnly && OnHiddenPage(control))) {
+        continue;
+      }
+      CreateControl(i);
+    }
+  }
+}
+
+void LayoutWindow::CreateControl(std::size_t index) {
   Control& control = controls_[index];
-  if (control.window != nullptr || visiting[index]) return;
-  visiting[index] = true;
+  if (control.attempted) return;
+  control.attempted = true;
   const std::uint32_t parentId = control.layout->parent.control;
   HWND parent = window_;
   if (parentId != 0) {
     const auto found = controlIndex_.find(parentId);
     if (found == controlIndex_.end()) return;  // a layout fault: the control is left out
-    CreateControl(found->second, visiting);
+    CreateControl(found->second);
     parent = controls_[found->second].window;
     if (parent == nullptr) return;
   }
   control.window = CreateControlWindow(control, parent);
-  if (control.window != nullptr) FillItems(control);
+  if (control.window == nullptr) return;
+  PlaceAmongSiblings(index);
+  FillItems(control);
+}
+
+void LayoutWindow::PlaceAmongSiblings(std::size_t index) {
+  // Siblings in Z order from the top: the other controls in the layout's order, then the labels.
+  const auto above = [this](std::size_t a, std::size_t b) {
+    const bool aLabel = IsLabel(controls_[a].layout->kind);
+    const bool bLabel = IsLabel(controls_[b].layout->kind);
+    return aLabel != bLabel ? bLabel : a < b;
+  };
+  const std::uint32_t parent = controls_[index].layout->parent.control;
+  std::size_t after = index;  // the nearest sibling made that goes above it; itself for none
+  bool belowAnother = false;  // a sibling made before it belongs below it
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (i == index || controls_[i].window == nullptr ||
+        controls_[i].layout->parent.control != parent) {
+      continue;
+    }
+    if (!above(i, index)) {
+      belowAnother = true;
+    } else if (after == index || above(after, i)) {
+      after = i;
+    }
+  }
+  if (!belowAnother) return;  // a new window is at the bottom, where this one belongs
+  SetWindowPos(controls_[index].window, after == index ? HWND_TOP : controls_[after].window, 0, 0,
+               0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool LayoutWindow::OnHiddenPage(const Control& control) const {
+  const Control* inside = &control;
+  // Bounded, so that a layout whose containers form a loop cannot hold it up.
+  for (std::size_t depth = 0; inside != nullptr && depth <= controls_.size(); ++depth) {
+    if (!ShownOnItsPage(*inside)) return true;
+    inside = inside->layout->parent.control == 0 ? nullptr : Find(inside->layout->parent.control);
+  }
+  return false;
 }
 
 HWND LayoutWindow::CreateControlWindow(Control& control, HWND parent) {
   const ControlLayout& layout = *control.layout;
   const WindowKind kind = KindOf(layout, ContainerClassName());
   if (kind.className == nullptr) return nullptr;
-  // Page controls start hidden; ShowPage shows the current page's.
-  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (control.tab == 0 ? WS_VISIBLE : 0);
+  // A control on a page that is not current starts hidden; ShowPage shows it with its page.
+  const DWORD visible = control.visible && ShownOnItsPage(control) ? WS_VISIBLE : 0;
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | visible;
   const int height = layout.kind == ComponentKind::ComboBox ? layout.height + kComboDropHeight
                                                             : layout.height;
   const std::wstring caption = ToWide(layout.caption);

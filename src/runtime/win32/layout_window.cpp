@@ -122,33 +122,22 @@ bool LayoutWindow::Create() {
       control.page = parent.page;
     }
   }
-  std::vector<bool> visiting(controls_.size(), false);
-  for (std::size_t i = 0; i < controls_.size(); ++i) CreateControl(i, visiting);
-  // A label is a background text: where its rectangle runs under the box beside it, the box is
-  // drawn over it. So labels go below their siblings in the Z order; they are no tab stops, so
-  // the tab order of the other controls (their Z order: the layout's order) stays as it is.
-  for (const Control& control : controls_) {
-    const ComponentKind kind = control.layout->kind;
-    if (control.window == nullptr ||
-        (kind != ComponentKind::Label && kind != ComponentKind::TransparentLabel)) {
-      continue;
-    }
-    SetWindowPos(control.window, HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
-  for (const Control& control : controls_) {
-    if (control.layout->kind == ComponentKind::TabControl && control.window != nullptr) {
-      ShowPage(control.layout->id, CurrentPage(control.layout->id));
-    }
-  }
-  ready_ = true;
+  CreateControls(/*shownOnly=*/true);
   return true;
 }
 
 void LayoutWindow::Show() {
   if (window_ == nullptr) return;
+  stage_ = Stage::Showing;
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
+  CreateControls(/*shownOnly=*/false);
+  if (window_ == nullptr) return;
+  stage_ = Stage::Ready;
+  if (resizeWaiting_) {
+    resizeWaiting_ = false;
+    events_.RunHandler(layout_.onResized);
+  }
 }
 
 void LayoutWindow::Destroy() {
@@ -210,7 +199,11 @@ LRESULT LayoutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       OnTimer(wParam);
       return 0;
     case WM_SIZE:
-      if (ready_) events_.RunHandler(layout_.onResized);
+      if (stage_ == Stage::Ready) {
+        events_.RunHandler(layout_.onResized);
+      } else if (stage_ == Stage::Showing) {
+        resizeWaiting_ = true;  // the handler may use any control: Show runs it once all are made
+      }
       break;
     case WM_CLOSE:
       events_.RunHandler(layout_.onClosing);
@@ -225,7 +218,8 @@ LRESULT LayoutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_NCDESTROY:
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       window_ = nullptr;
-      ready_ = false;
+      stage_ = Stage::Building;
+      resizeWaiting_ = false;
       for (Control& control : controls_) {
         control.window = nullptr;
         control.timerInterval = 0;

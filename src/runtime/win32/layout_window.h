@@ -30,9 +30,13 @@ class LayoutWindow {
   LayoutWindow& operator=(const LayoutWindow&) = delete;
   ~LayoutWindow();
 
-  // Creates the window (hidden) and every control; false when the window itself could not be
-  // created. A control that cannot be created is left out (its operations then do nothing).
+  // Creates the window (hidden) and the controls the user sees first: all but those on tab pages
+  // that are not current, which Show makes. False when the window itself could not be created. A
+  // control that cannot be created is left out (its operations then do nothing).
   bool Create();
+  // Shows the window and paints it, then makes the controls of the pages that are not current
+  // (hidden), so that the window appears complete at once; every control exists when it returns.
+  // A resize meanwhile reaches the program's handler only then.
   void Show();
   // Destroys the window and its controls and timers; operations then do nothing.
   void Destroy();
@@ -61,6 +65,7 @@ class LayoutWindow {
     bool visible = true;        // the program's Visible property, whatever page is shown
     std::uint32_t tab = 0;      // the tab control whose page holds the control, or 0
     int page = -1;
+    bool attempted = false;     // creation was tried (it is tried once)
     int timerInterval = 0;
     UniqueBrush backBrush;      // the back colour of an edit box
     UniqueIcon icon;            // a styled button's icon
@@ -89,7 +94,13 @@ class LayoutWindow {
   // controls_create.cpp
   // The layout's menus into `bar` (left empty when the layout has none or Windows refuses).
   void BuildMenuBar(UniqueMenu& bar);
-  void CreateControl(std::size_t index, std::vector<bool>& visiting);
+  // Makes every control not tried yet; with `shownOnly`, only those that are not on (or inside) a
+  // tab page that is not current.
+  void CreateControls(bool shownOnly);
+  void CreateControl(std::size_t index);
+  // Moves a control made after some of its siblings to its place in their Z order.
+  void PlaceAmongSiblings(std::size_t index);
+  bool OnHiddenPage(const Control& control) const;
   HWND CreateControlWindow(Control& control, HWND parent);
   void FillItems(Control& control);
   void ShowPage(std::uint32_t tab, int page);
@@ -108,7 +119,11 @@ class LayoutWindow {
   FontCache& fonts_;
   HWND window_ = nullptr;
   bool quitsOnDestroy_ = false;
-  bool ready_ = false;  // all controls made: WM_SIZE is the program's WindowResized from now on
+  // Ready: all controls made, WM_SIZE is the program's WindowResized from now on. Showing: a
+  // WM_SIZE waits (resizeWaiting_) until then.
+  enum class Stage { Building, Showing, Ready };
+  Stage stage_ = Stage::Building;
+  bool resizeWaiting_ = false;
   std::vector<Control> controls_;
   std::unordered_map<std::uint32_t, std::size_t> controlIndex_;
   std::unordered_map<std::uint32_t, MenuEntry> menuIndex_;

@@ -118,19 +118,20 @@ void LayoutWindow::CreateControls(bool shownOnly) {
   // drawn over it. So labels go below their siblings in the Z order, and as each new child window
   // goes to the bottom, the other controls are made first, in the layout's order (which is their
   // tab order), then the labels.
+  CurrentPages pages;
   for (const bool labels : {false, true}) {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       const Control& control = controls_[i];
       if (control.attempted || IsLabel(control.layout->kind) != labels ||
-          (shownOnly && OnHiddenPage(control))) {
+          (shownOnly && OnHiddenPage(control, pages))) {
         continue;
       }
-      CreateControl(i);
+      CreateControl(i, pages);
     }
   }
 }
 
-void LayoutWindow::CreateControl(std::size_t index) {
+void LayoutWindow::CreateControl(std::size_t index, CurrentPages& pages) {
   Control& control = controls_[index];
   if (control.attempted) return;
   control.attempted = true;
@@ -139,11 +140,12 @@ void LayoutWindow::CreateControl(std::size_t index) {
   if (parentId != 0) {
     const auto found = controlIndex_.find(parentId);
     if (found == controlIndex_.end()) return;  // a layout fault: the control is left out
-    CreateControl(found->second);
+    CreateControl(found->second, pages);
     parent = controls_[found->second].window;
     if (parent == nullptr) return;
   }
-  control.window = CreateControlWindow(control, parent);
+  control.window =
+      CreateControlWindow(control, parent, control.visible && ShownOnItsPage(control, &pages));
   if (control.window == nullptr) return;
   PlaceAmongSiblings(index);
   FillItems(control);
@@ -175,23 +177,22 @@ void LayoutWindow::PlaceAmongSiblings(std::size_t index) {
                0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-bool LayoutWindow::OnHiddenPage(const Control& control) const {
+bool LayoutWindow::OnHiddenPage(const Control& control, CurrentPages& pages) const {
   const Control* inside = &control;
   // Bounded, so that a layout whose containers form a loop cannot hold it up.
   for (std::size_t depth = 0; inside != nullptr && depth <= controls_.size(); ++depth) {
-    if (!ShownOnItsPage(*inside)) return true;
+    if (!ShownOnItsPage(*inside, &pages)) return true;
     inside = inside->layout->parent.control == 0 ? nullptr : Find(inside->layout->parent.control);
   }
   return false;
 }
 
-HWND LayoutWindow::CreateControlWindow(Control& control, HWND parent) {
+HWND LayoutWindow::CreateControlWindow(const Control& control, HWND parent, bool visible) {
   const ControlLayout& layout = *control.layout;
   const WindowKind kind = KindOf(layout, ContainerClassName());
   if (kind.className == nullptr) return nullptr;
   // A control on a page that is not current starts hidden; ShowPage shows it with its page.
-  const DWORD visible = control.visible && ShownOnItsPage(control) ? WS_VISIBLE : 0;
-  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | visible;
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (visible ? WS_VISIBLE : 0);
   const int height = layout.kind == ComponentKind::ComboBox ? layout.height + kComboDropHeight
                                                             : layout.height;
   const std::wstring caption = ToWide(layout.caption);

@@ -166,8 +166,16 @@ int LayoutWindow::CurrentPage(std::uint32_t tab) const {
   return static_cast<int>(SendMessageW(control->window, TCM_GETCURSEL, 0, 0));
 }
 
-bool LayoutWindow::ShownOnItsPage(const Control& control) const {
-  return control.tab == 0 || CurrentPage(control.tab) == control.page;
+bool LayoutWindow::ShownOnItsPage(const Control& control, CurrentPages* pages) const {
+  if (control.tab == 0) return true;
+  if (pages == nullptr) return CurrentPage(control.tab) == control.page;
+  auto known = pages->find(control.tab);
+  if (known == pages->end()) {
+    const int page = CurrentPage(control.tab);
+    if (page < 0) return false;  // the tab control is not made (yet)
+    known = pages->emplace(control.tab, page).first;
+  }
+  return known->second == control.page;
 }
 
 void LayoutWindow::ShowPage(std::uint32_t tab, int page) {

@@ -94,14 +94,17 @@ class LayoutWindow {
   // controls_create.cpp
   // The layout's menus into `bar` (left empty when the layout has none or Windows refuses).
   void BuildMenuBar(UniqueMenu& bar);
+  // The current page of each tab control, asked of it once while controls are made (every
+  // message to a subclassed control costs a look-up of its subclass).
+  using CurrentPages = std::unordered_map<std::uint32_t, int>;
   // Makes every control not tried yet; with `shownOnly`, only those that are not on (or inside) a
   // tab page that is not current.
   void CreateControls(bool shownOnly);
-  void CreateControl(std::size_t index);
+  void CreateControl(std::size_t index, CurrentPages& pages);
   // Moves a control made after some of its siblings to its place in their Z order.
   void PlaceAmongSiblings(std::size_t index);
-  bool OnHiddenPage(const Control& control) const;
-  HWND CreateControlWindow(Control& control, HWND parent);
+  bool OnHiddenPage(const Control& control, CurrentPages& pages) const;
+  HWND CreateControlWindow(const Control& control, HWND parent, bool visible);
   void FillItems(Control& control);
   void ShowPage(std::uint32_t tab, int page);
   bool InstallTabSubclass(HWND tab);
@@ -110,7 +113,8 @@ class LayoutWindow {
   Control* Find(std::uint32_t id);
   const Control* Find(std::uint32_t id) const;
   HWND WindowOf(std::uint32_t control);
-  bool ShownOnItsPage(const Control& control) const;
+  // With `pages`, the current pages are taken from there (and the ones asked are kept there).
+  bool ShownOnItsPage(const Control& control, CurrentPages* pages = nullptr) const;
   int CurrentPage(std::uint32_t tab) const;
 
   HINSTANCE instance_;

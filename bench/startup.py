@@ -1,6 +1,8 @@
 """The measuring behind bench/startup.sh: kvlaunch.exe starts each program, times it from
-CreateProcess to its first visible window (QueryPerformanceCounter) and reads its peak working
-set once it has settled; the programs take turns, after one run each to warm up."""
+CreateProcess to its first visible window and to that window's first answer to a message (the
+window painted and the program taking input; QueryPerformanceCounter) and reads its peak
+working set once it has settled; the programs take turns, after one run each to warm up. The
+target is on the first figure, what the user waits for to see the window."""
 
 import json
 import statistics
@@ -34,16 +36,18 @@ def main(build_dir, runs):
             if figures["run"] > 0:
                 samples[names[figures["program"]]].append(figures)
         medians = {name: (statistics.median(s["startMs"] for s in runs_),
+                          statistics.median(s["answerMs"] for s in runs_),
                           statistics.median(s["peakWorkingSetKb"] for s in runs_) / 1024)
                    for name, runs_ in samples.items()}
 
-    base_ms, base_mb = medians["kvminimal.exe"]
+    base_ms, base_answer_ms, base_mb = medians["kvminimal.exe"]
     print(f"\nstart-up under Wine, median of {runs} runs (after one to warm up)\n")
-    print(f"{'program':<16}{'start ms':>10}{'x minimal':>11}{'peak WS MiB':>13}{'x minimal':>11}"
-          f"{'start ms min..max':>20}")
-    for name, (ms, mb) in medians.items():
+    print(f"{'program':<16}{'start ms':>10}{'x minimal':>11}{'answers ms':>12}{'x minimal':>11}"
+          f"{'peak WS MiB':>13}{'x minimal':>11}{'start ms min..max':>20}")
+    for name, (ms, answer_ms, mb) in medians.items():
         spread = [s["startMs"] for s in samples[name]]
-        print(f"{name:<16}{ms:>10.1f}{ms / base_ms:>11.2f}{mb:>13.1f}{mb / base_mb:>11.2f}"
+        print(f"{name:<16}{ms:>10.1f}{ms / base_ms:>11.2f}{answer_ms:>12.1f}"
+              f"{answer_ms / base_answer_ms:>11.2f}{mb:>13.1f}{mb / base_mb:>11.2f}"
               f"{f'{min(spread):.0f}..{max(spread):.0f}':>20}")
     ratio = medians["korvane.exe"][0] / base_ms
     verdict = "met" if ratio <= TARGET_RATIO else "NOT met"

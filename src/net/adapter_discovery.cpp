@@ -52,7 +52,7 @@ void TestCandidates(Program& p) {
     if (!IsSafeDeviceId(deviceId)) continue;
     const Text scratch = ScratchFilePath(p);
     const Text redirect = ">" + QuotedIfBlank(scratch);
-    p.sys.RunCommandLine("cmd /c devcon find \"" + deviceId + "\" " + redirect, true, rt::kShowHidden);
+    p.sys.RunCommandLine(DevconCommand("find", deviceId) + " " + redirect, true, rt::kShowHidden);
     if (p.sys.FileSize(scratch) != kNoDeviceFoundSize) {
       p.sys.RunCommandLine("cmd /c ipconfig " + redirect, true, rt::kShowHidden);
       g.ipconfigOutput = ReadScratchText(p);
@@ -72,6 +72,10 @@ void TestCandidates(Program& p) {
 
 bool IsSafeDeviceId(const Text& deviceId) {
   return deviceId.find_first_of("\"%\r\n") == Text::npos;
+}
+
+Text DevconCommand(const Text& verb, const Text& deviceId) {
+  return "cmd /c devcon " + verb + " \"" + deviceId + "\"";
 }
 
 Text QuotedIfBlank(const Text& path) {

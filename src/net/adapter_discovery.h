@@ -27,6 +27,9 @@ rt::Text QuotedIfBlank(const rt::Text& path);
 // Empties the five IP boxes of the adapter panel.
 void ClearAdapterIpBoxes(Program& program);
 
+// The cmd line that runs devcon with a verb on one device id, the id in double quotes.
+rt::Text DevconCommand(const rt::Text& verb, const rt::Text& deviceId);
+
 // Whether a device id can stand between double quotes on a cmd line without changing what the
 // line does.
 bool IsSafeDeviceId(const rt::Text& deviceId);

@@ -40,8 +40,8 @@ void ApplyIpSettings(Program& p) {
 
   const Text deviceId = p.globals.adapterDeviceIds[element];
   if (IsSafeDeviceId(deviceId)) {
-    p.sys.RunCommandLine("cmd /c devcon disable \"" + deviceId + "\"", true, rt::kShowHidden);
-    p.sys.RunCommandLine("cmd /c devcon enable \"" + deviceId + "\"", true, rt::kShowHidden);
+    p.sys.RunCommandLine(DevconCommand("disable", deviceId), true, rt::kShowHidden);
+    p.sys.RunCommandLine(DevconCommand("enable", deviceId), true, rt::kShowHidden);
   }
   p.ui.SetTransparentLabelCaption(透明标签1, written ? "修改完成" : "修改失败");
   p.sys.SleepMilliseconds(1000);

@@ -11,9 +11,9 @@
 
 #include "frame/program.h"
 #include "net/adapter_discovery.h"
-#include "runtime/headless/headless_ui.h"
+#include "runtime/headless/backend_headless.h"
+#include "runtime/win32/backend_win32.h"
 #include "runtime/win32/ui_thread.h"
-#include "runtime/win32/win32_system.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -81,12 +81,36 @@ double Median(int runs, F&& f) {
 
 int main() {
   rt::win32::UiThread uiThread(GetModuleHandleW(nullptr));
-  rt::win32::Win32SystemServices sys(uiThread);
-  rt::headless::HeadlessUi ui;  // the adapter box and IP boxes, in memory
-  korvane::Program program(ui, sys);
+  rt::win32::Win32Backend real(GetModuleHandleW(nullptr), uiThread);
+  rt::headless::HeadlessBackend memory;
+  // The registry, the command runs and the files are real; the adapter box and IP boxes are in
+  // memory.
+  const rt::Backend backend{
+      .windows = memory.windows,
+      .comboBoxes = memory.comboBoxes,
+      .listBoxes = memory.listBoxes,
+      .listViews = memory.listViews,
+      .treeViews = memory.treeViews,
+      .grids = memory.grids,
+      .tray = memory.tray,
+      .canvas = memory.canvas,
+      .fileDialogs = memory.fileDialogs,
+      .registry = real.registry,
+      .processes = real.processes,
+      .files = real.files,
+      .profileFiles = real.profileFiles,
+      .web = real.web,
+      .wmi = real.wmi,
+      .console = real.console,
+      .random = real.random,
+      .hooks = real.hooks,
+      .network = real.network,
+      .database = real.database,
+  };
+  korvane::Program program(backend);
   korvane::InitGlobals(program.globals);
-  ui.AttachProgram(program);
-  ui.LoadWindow(ui::main::MainWindowLayout());
+  memory.windows.AttachProgram(program);
+  memory.windows.LoadWindow(ui::main::MainWindowLayout());
 
   const int runs = 5;
   std::printf("%-11s %12s %12s %8s %14s\n", "candidates", "discovery s", "commands s", "ratio",
@@ -99,8 +123,8 @@ int main() {
       for (int n = 0; n < count; ++n) {
         char id[32];
         std::snprintf(id, sizeof id, "BENCH\\DEV_%04d", n);
-        sys.RunCommandLine("cmd /c devcon find \"" + std::string(id) + "\" >" + scratch, true, rt::kShowHidden);
-        sys.RunCommandLine("cmd /c ipconfig >" + scratch, true, rt::kShowHidden);
+        real.processes.RunCommandLine("cmd /c devcon find \"" + std::string(id) + "\" >" + scratch, true, rt::kShowHidden);
+        real.processes.RunCommandLine("cmd /c ipconfig >" + scratch, true, rt::kShowHidden);
       }
     });
     std::printf("%-11d %12.3f %12.3f %8.2f %14.3f\n", count, discovery, commands, discovery / commands,

@@ -5,10 +5,9 @@
 
 #include "frame/program.h"
 #include "runtime/runtime_error.h"
+#include "runtime/win32/backend_win32.h"
 #include "runtime/win32/fault.h"
 #include "runtime/win32/ui_thread.h"
-#include "runtime/win32/win32_system.h"
-#include "runtime/win32/win32_ui.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   try {
@@ -21,13 +20,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
       return 1;
     }
     rt::win32::UiThread uiThread(instance);
-    rt::win32::Win32UserInterface userInterface(instance, uiThread);
-    rt::win32::Win32SystemServices systemServices(uiThread);
-    korvane::Program program(userInterface, systemServices);
+    rt::win32::Win32Backend backend(instance, uiThread);
+    korvane::Program program(backend.Get());
     try {
       korvane::ProgramStart(program);  // ends the process through ExitProgram
     } catch (const rt::RuntimeError& error) {
-      userInterface.ReportRuntimeError(error.code);
+      backend.windows.ReportRuntimeError(error.code);
     }
     return 0;
   } catch (...) {

@@ -4,19 +4,57 @@
 #include <mutex>
 
 #include "frame/globals.h"
-#include "runtime/system.h"
-#include "runtime/ui.h"
+#include "runtime/backend.h"
 
 namespace korvane {
 
 struct Program {
-  Program(rt::UserInterface& userInterface, rt::SystemServices& systemServices)
-      : ui(userInterface), sys(systemServices) {}
+  explicit Program(const rt::Backend& backend)
+      : ui(backend.windows),
+        combo(backend.comboBoxes),
+        listBox(backend.listBoxes),
+        listView(backend.listViews),
+        tree(backend.treeViews),
+        grid(backend.grids),
+        tray(backend.tray),
+        canvas(backend.canvas),
+        fileDialog(backend.fileDialogs),
+        registry(backend.registry),
+        processes(backend.processes),
+        files(backend.files),
+        profiles(backend.profileFiles),
+        web(backend.web),
+        wmi(backend.wmi),
+        console(backend.console),
+        random(backend.random),
+        hooks(backend.hooks),
+        network(backend.network),
+        database(backend.database) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  rt::UserInterface& ui;
-  rt::SystemServices& sys;
+  // The runtime, one capability each.
+  rt::Windows& ui;
+  rt::ComboBoxes& combo;
+  rt::ListBoxes& listBox;
+  rt::ListViews& listView;
+  rt::TreeViews& tree;
+  rt::Grids& grid;
+  rt::Tray& tray;
+  rt::Canvas& canvas;
+  rt::FileDialogs& fileDialog;
+  rt::Registry& registry;
+  rt::Processes& processes;
+  rt::Files& files;
+  rt::ProfileFiles& profiles;
+  rt::Web& web;
+  rt::Wmi& wmi;
+  rt::Console& console;
+  rt::Random& random;
+  rt::Hooks& hooks;
+  rt::Network& network;
+  rt::Database& database;
+
   Globals globals;
   // Held for the whole of an adapter discovery and by every handler that works on the adapter
   // box, the adapter arrays or the scratch file (see net/adapter_discovery.h).

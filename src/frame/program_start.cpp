@@ -11,7 +11,7 @@ int StartupRoutine() {
 }
 
 void ProgramStart(Program& program) {
-  rt::UserInterface& ui = program.ui;
+  rt::Windows& ui = program.ui;
   InitGlobals(program.globals);
   ui.RegisterExitRoutine([&program] { FreeGlobals(program.globals); });
   StartupRoutine();

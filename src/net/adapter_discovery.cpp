@@ -32,13 +32,13 @@ void CollectCandidates(Program& p) {
   const Text& classPrefix = g.adapterKeyPrefixes[1];
   for (g.classSubkeyIndex = 0;; ++g.classSubkeyIndex) {
     Text subkey = classPrefix + ClassSubkeyName(g.classSubkeyIndex);
-    if (!p.sys.RegistryItemExists(kLocalMachine, subkey + "\\Linkage\\UpperBind")) break;
-    if (p.sys.ReadRegistryText(kLocalMachine, subkey + "\\Ndi\\Interfaces\\LowerRange") != "ethernet") {
+    if (!p.registry.RegistryItemExists(kLocalMachine, subkey + "\\Linkage\\UpperBind")) break;
+    if (p.registry.ReadRegistryText(kLocalMachine, subkey + "\\Ndi\\Interfaces\\LowerRange") != "ethernet") {
       continue;
     }
-    g.candidateDescriptions.Append(p.sys.ReadRegistryText(kLocalMachine, subkey + "\\DriverDesc"));
-    g.candidateGuids.Append(p.sys.ReadRegistryText(kLocalMachine, subkey + "\\NetCfgInstanceId"));
-    g.candidateDeviceIds.Append(p.sys.ReadRegistryText(kLocalMachine, subkey + "\\MatchingDeviceId"));
+    g.candidateDescriptions.Append(p.registry.ReadRegistryText(kLocalMachine, subkey + "\\DriverDesc"));
+    g.candidateGuids.Append(p.registry.ReadRegistryText(kLocalMachine, subkey + "\\NetCfgInstanceId"));
+    g.candidateDeviceIds.Append(p.registry.ReadRegistryText(kLocalMachine, subkey + "\\MatchingDeviceId"));
   }
 }
 
@@ -52,19 +52,19 @@ void TestCandidates(Program& p) {
     if (!IsSafeDeviceId(deviceId)) continue;
     const Text scratch = ScratchFilePath(p);
     const Text redirect = ">" + QuotedIfBlank(scratch);
-    p.sys.RunCommandLine(DevconCommand("find", deviceId) + " " + redirect, true, rt::kShowHidden);
-    if (p.sys.FileSize(scratch) != kNoDeviceFoundSize) {
-      p.sys.RunCommandLine("cmd /c ipconfig " + redirect, true, rt::kShowHidden);
+    p.processes.RunCommandLine(DevconCommand("find", deviceId) + " " + redirect, true, rt::kShowHidden);
+    if (p.files.FileSize(scratch) != kNoDeviceFoundSize) {
+      p.processes.RunCommandLine("cmd /c ipconfig " + redirect, true, rt::kShowHidden);
       g.ipconfigOutput = ReadScratchText(p);
-      Text connection = p.sys.ReadRegistryText(
+      Text connection = p.registry.ReadRegistryText(
           kLocalMachine, g.adapterKeyPrefixes[2] + g.candidateGuids[i] + "\\Connection\\Name");
       if (rt::FindText(g.ipconfigOutput, connection, 1, false) != -1) {
-        p.ui.ComboAddItem(组合框1, g.candidateDescriptions[i]);
+        p.combo.ComboAddItem(组合框1, g.candidateDescriptions[i]);
         g.adapterDeviceIds.Append(deviceId);
         g.adapterGuids.Append(g.candidateGuids[i]);
       }
     }
-    p.sys.RemoveFile(scratch);
+    p.files.RemoveFile(scratch);
   }
 }
 
@@ -82,9 +82,9 @@ Text QuotedIfBlank(const Text& path) {
   return path.find(' ') == Text::npos ? path : "\"" + path + "\"";
 }
 
-Text ScratchFilePath(Program& p) { return p.sys.SpecialFolderPath(rt::kTempFolder) + "FindD.net"; }
+Text ScratchFilePath(Program& p) { return p.files.SpecialFolderPath(rt::kTempFolder) + "FindD.net"; }
 
-Text ReadScratchText(Program& p) { return rt::BytesToValue(p.sys.ReadFileBytes(ScratchFilePath(p))); }
+Text ReadScratchText(Program& p) { return rt::BytesToValue(p.files.ReadFileBytes(ScratchFilePath(p))); }
 
 void DiscoverAdapters(Program& p) {
   std::unique_lock turn(p.discoveryGate, std::try_to_lock);
@@ -94,7 +94,7 @@ void DiscoverAdapters(Program& p) {
   g.adapterKeyPrefixes[2] = kNetworkKeyPrefix;
   g.adapterKeyPrefixes[3] = kInterfacesKeyPrefix;
 
-  p.ui.ComboClear(组合框1);
+  p.combo.ComboClear(组合框1);
   g.adapterDeviceIds = {};
   g.adapterGuids = {};
   g.candidateGuids = {};
@@ -105,8 +105,8 @@ void DiscoverAdapters(Program& p) {
   CollectCandidates(p);
   TestCandidates(p);
 
-  if (p.ui.ComboItemCount(组合框1) == 0) p.ui.ComboAddItem(组合框1, kNoAdapterFound);
-  p.ui.ComboSelectByText(组合框1, p.ui.ComboItemText(组合框1, 0));
+  if (p.combo.ComboItemCount(组合框1) == 0) p.combo.ComboAddItem(组合框1, kNoAdapterFound);
+  p.combo.ComboSelectByText(组合框1, p.combo.ComboItemText(组合框1, 0));
   p.ui.FocusComponent(IP编辑框1);
   ShowAdapterSettings(p);
 }

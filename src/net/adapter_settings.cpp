@@ -26,7 +26,7 @@ bool ShowNameServers(Program& p, const std::vector<Text>& parts) {
 }  // namespace
 
 bool SelectedInterfaceKey(Program& p, Text& key, int& element) {
-  if (p.ui.ComboItemText(组合框1, 0) == kNoAdapterFound) return false;
+  if (p.combo.ComboItemText(组合框1, 0) == kNoAdapterFound) return false;
   element = p.ui.ComboSelectedIndex(组合框1) + 1;
   if (element < 1 || element > p.globals.adapterGuids.Count()) return false;
   key = p.globals.adapterKeyPrefixes[3] + p.globals.adapterGuids[element];
@@ -37,11 +37,11 @@ void ShowAdapterSettings(Program& p) {
   Text key;
   int element = 0;
   if (!SelectedInterfaceKey(p, key, element)) return;
-  if (p.sys.ReadRegistryNumber(kLocalMachine, key + "\\EnableDHCP") == 0) {
+  if (p.registry.ReadRegistryNumber(kLocalMachine, key + "\\EnableDHCP") == 0) {
     p.ui.SetIpBoxAddress(IP编辑框1, ReadMultiStringValue(p, key, "IPAddress"));
     p.ui.SetIpBoxAddress(IP编辑框2, ReadMultiStringValue(p, key, "SubnetMask"));
     p.ui.SetIpBoxAddress(IP编辑框3, ReadMultiStringValue(p, key, "DefaultGateway"));
-    Text servers = p.sys.ReadRegistryText(kLocalMachine, key + "\\NameServer");
+    Text servers = p.registry.ReadRegistryText(kLocalMachine, key + "\\NameServer");
     if (rt::FindText(servers, ",", 1, false) == -1) {
       p.ui.SetIpBoxAddress(IP编辑框4, servers);
     } else {
@@ -49,11 +49,11 @@ void ShowAdapterSettings(Program& p) {
     }
     p.ui.SetTransparentLabelCaption(透明标签1, "手动修改");
   }
-  if (p.sys.ReadRegistryNumber(kLocalMachine, key + "\\EnableDHCP") != 1) return;
-  p.ui.SetIpBoxAddress(IP编辑框1, p.sys.ReadRegistryText(kLocalMachine, key + "\\DhcpIPAddress"));
-  p.ui.SetIpBoxAddress(IP编辑框2, p.sys.ReadRegistryText(kLocalMachine, key + "\\DhcpSubnetMask"));
+  if (p.registry.ReadRegistryNumber(kLocalMachine, key + "\\EnableDHCP") != 1) return;
+  p.ui.SetIpBoxAddress(IP编辑框1, p.registry.ReadRegistryText(kLocalMachine, key + "\\DhcpIPAddress"));
+  p.ui.SetIpBoxAddress(IP编辑框2, p.registry.ReadRegistryText(kLocalMachine, key + "\\DhcpSubnetMask"));
   p.ui.SetIpBoxAddress(IP编辑框3, ReadMultiStringValue(p, key, "DhcpDefaultGateway"));
-  Text servers = p.sys.ReadRegistryText(kLocalMachine, key + "\\DhcpNameServer");
+  Text servers = p.registry.ReadRegistryText(kLocalMachine, key + "\\DhcpNameServer");
   if (!ShowNameServers(p, rt::SplitText(servers, " "))) return;
   p.ui.SetTransparentLabelCaption(透明标签1, "自动分配");
 }
@@ -65,19 +65,19 @@ void OnAdapterSelected(Program& p) {
 
 Text ReadMultiStringValue(Program& p, const Text& key, const Text& name) {
   rt::RegKey handle = 0;
-  p.sys.RegOpenKeyExA(rt::kHkeyLocalMachine, key.c_str(), 0, rt::kKeyQueryValue, &handle);
+  p.registry.RegOpenKeyExA(rt::kHkeyLocalMachine, key.c_str(), 0, rt::kKeyQueryValue, &handle);
   if (handle == 0) return {};
   rt::ByteArray buffer = rt::ZeroBytes(kMultiStringBufferSize);
   std::uint32_t type = 0;
   std::uint32_t size = 0;
-  p.sys.RegQueryValueExA(handle, name.c_str(), nullptr, &type, buffer.data(), &size);
+  p.registry.RegQueryValueExA(handle, name.c_str(), nullptr, &type, buffer.data(), &size);
   // A value longer than the buffer is read whole into one large enough for it.
   if (size > buffer.size()) buffer = rt::ZeroBytes(size > INT_MAX ? 0 : static_cast<int>(size));
   size = std::min<std::uint32_t>(size, static_cast<std::uint32_t>(buffer.size()));
-  p.sys.RegQueryValueExA(handle, name.c_str(), nullptr, &type,
+  p.registry.RegQueryValueExA(handle, name.c_str(), nullptr, &type,
                          buffer.empty() ? nullptr : buffer.data(), &size);
   buffer = rt::BytesLeft(buffer, static_cast<int>(std::min<std::size_t>(size, buffer.size())));
-  p.sys.RegCloseKey(handle);
+  p.registry.RegCloseKey(handle);
   return rt::ToText(buffer);
 }
 

@@ -35,36 +35,36 @@ void ApplyIpSettings(Program& p) {
   Text servers = p.ui.IpBoxAddress(IP编辑框4);
   Text second = p.ui.IpBoxAddress(IP编辑框5);
   if (!second.empty()) servers += "," + second;
-  written = p.sys.WriteRegistryValue(kLocalMachine, key + "\\NameServer", servers) && written;
-  written = p.sys.WriteRegistryValue(kLocalMachine, key + "\\EnableDHCP", 0) && written;
+  written = p.registry.WriteRegistryValue(kLocalMachine, key + "\\NameServer", servers) && written;
+  written = p.registry.WriteRegistryValue(kLocalMachine, key + "\\EnableDHCP", 0) && written;
 
   const Text deviceId = p.globals.adapterDeviceIds[element];
   if (IsSafeDeviceId(deviceId)) {
-    p.sys.RunCommandLine(DevconCommand("disable", deviceId), true, rt::kShowHidden);
-    p.sys.RunCommandLine(DevconCommand("enable", deviceId), true, rt::kShowHidden);
+    p.processes.RunCommandLine(DevconCommand("disable", deviceId), true, rt::kShowHidden);
+    p.processes.RunCommandLine(DevconCommand("enable", deviceId), true, rt::kShowHidden);
   }
   p.ui.SetTransparentLabelCaption(透明标签1, written ? "修改完成" : "修改失败");
-  p.sys.SleepMilliseconds(1000);
+  p.processes.SleepMilliseconds(1000);
   RefreshAdapterPanel(p);
 }
 
 bool WriteMultiStringValue(Program& p, const Text& key, const Text& name, const Text& text) {
   rt::RegKey handle = 0;
-  p.sys.RegOpenKeyExA(rt::kHkeyLocalMachine, key.c_str(), 0, rt::kKeySetValue, &handle);
+  p.registry.RegOpenKeyExA(rt::kHkeyLocalMachine, key.c_str(), 0, rt::kKeySetValue, &handle);
   if (handle == 0) return false;
   rt::ByteArray data = rt::TextToBytes(text);
   data.push_back(0);
   data.push_back(0);
-  long result = p.sys.RegSetValueExA(handle, name.c_str(), 0, rt::kRegMultiSz, data.data(),
+  long result = p.registry.RegSetValueExA(handle, name.c_str(), 0, rt::kRegMultiSz, data.data(),
                                      static_cast<std::uint32_t>(rt::BytesLength(data)));
-  p.sys.RegCloseKey(handle);
+  p.registry.RegCloseKey(handle);
   return result == rt::kErrorSuccess;
 }
 
 void RefreshAdapterPanel(Program& p) {
   std::unique_lock turn(p.discoveryGate, std::try_to_lock);
   if (!turn.owns_lock()) return;
-  p.ui.ComboClear(组合框1);
+  p.combo.ComboClear(组合框1);
   ClearAdapterIpBoxes(p);
   p.ui.SetTimerInterval(时钟1, 1000);
   p.ui.SetTransparentLabelCaption(透明标签1, "重新获取IP");
@@ -78,16 +78,16 @@ void OnAdapterRefreshTick(Program& p) {
   caption = rt::TextLength(caption) == kDotsLength ? rt::TextLeft(caption, kDotsRestart) : caption + ".";
   p.ui.SetTransparentLabelCaption(透明标签1, caption);
   const Text scratch = ScratchFilePath(p);
-  p.sys.RunCommandLine("cmd /c ipconfig >" + QuotedIfBlank(scratch), true, rt::kShowHidden);
-  if (p.sys.FileSize(scratch) == kNoAdapterUpSize) return;
+  p.processes.RunCommandLine("cmd /c ipconfig >" + QuotedIfBlank(scratch), true, rt::kShowHidden);
+  if (p.files.FileSize(scratch) == kNoAdapterUpSize) return;
   DiscoverAdapters(p);
   p.ui.SetTimerInterval(时钟1, 0);
 }
 
 void OpenNetworkConnections(Program& p) {
-  p.sys.WriteRegistryValue(rt::kCurrentUser, kNetworkPolicyPath, 0);
-  p.sys.RunCommandLine("rundll32.exe shell32.dll,Control_RunDLL " +
-                           p.sys.SpecialFolderPath(rt::kSystemFolder) + "ncpa.cpl",
+  p.registry.WriteRegistryValue(rt::kCurrentUser, kNetworkPolicyPath, 0);
+  p.processes.RunCommandLine("rundll32.exe shell32.dll,Control_RunDLL " +
+                           p.files.SpecialFolderPath(rt::kSystemFolder) + "ncpa.cpl",
                        false);
 }
 

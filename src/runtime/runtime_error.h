@@ -1,6 +1,6 @@
 // Run-time errors: a fault in the program's own logic that the runtime reports, as the program's
 // host does, with its code. Raising one abandons the running handler; the runtime then reports
-// it (UserInterface::ReportRuntimeError).
+// it (Windows::ReportRuntimeError).
 #pragma once
 
 namespace rt {

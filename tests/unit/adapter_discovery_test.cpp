@@ -62,12 +62,12 @@ TEST_F(AdapterTest, DevconOutputOfExactlyTwentyEightBytesDropsTheCandidate) {
     Seed({"0000", "Adapter", "{A}", "PCI\\VEN_A", "本地连接"});
     IpconfigPrints(kOutput);
     DevconPrints("PCI\\VEN_A", std::string(c.size, 'x'));
-    std::size_t before = sys.Commands().size();
+    std::size_t before = processes.Commands().size();
     korvane::DiscoverAdapters(program);
     EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{c.listed ? "Adapter" : "未发现网卡信息"}));
     // ipconfig runs only for a candidate that passes the device test.
-    EXPECT_EQ(sys.Commands().size() - before, c.listed ? 2u : 1u) << c.size;
-    EXPECT_FALSE(sys.HasFile(kScratch)) << c.size;
+    EXPECT_EQ(processes.Commands().size() - before, c.listed ? 2u : 1u) << c.size;
+    EXPECT_FALSE(files.HasFile(kScratch)) << c.size;
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(AdapterTest, ListedAdaptersStayParallelToTheBox) {
   EXPECT_TEXT_EQ(g.adapterKeyPrefixes[3], kInterfacesKey);
   EXPECT_EQ(CommandLines()[0], "cmd /c devcon find \"ID1\" >C:\\Temp\\FindD.net");
   EXPECT_EQ(CommandLines()[1], "cmd /c ipconfig >C:\\Temp\\FindD.net");
-  for (const auto& c : sys.Commands()) {
+  for (const auto& c : processes.Commands()) {
     EXPECT_TRUE(c.wait);
     EXPECT_EQ(c.showMode, rt::kShowHidden);
   }
@@ -107,7 +107,7 @@ TEST_F(AdapterTest, ConnectionTestIsASubstringTest) {
 TEST_F(AdapterTest, NothingListedLeavesTheNotFoundItemSelectedAndTheStatusAlone) {
   ui.SetTransparentLabelCaption(透明标签1, "之前");
   ui.SetIpBoxAddress(IP编辑框3, "10.0.0.1");
-  sys.WriteFile(kScratch, std::string(33, 'x'));  // a refresh's last output
+  files.WriteFile(kScratch, std::string(33, 'x'));  // a refresh's last output
   korvane::DiscoverAdapters(program);
   EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"未发现网卡信息"}));
   EXPECT_EQ(ui.ComboSelectedIndex(组合框1), 0);
@@ -115,7 +115,7 @@ TEST_F(AdapterTest, NothingListedLeavesTheNotFoundItemSelectedAndTheStatusAlone)
   for (auto box : {IP编辑框1, IP编辑框2, IP编辑框3, IP编辑框4, IP编辑框5}) EXPECT_TEXT_EQ(ui.IpBoxAddress(box), "");
   EXPECT_TEXT_EQ(ui.TransparentLabelCaption(透明标签1), "之前");
   EXPECT_TRUE(program.globals.adapterGuids.Empty());
-  EXPECT_EQ(sys.FileSize(kScratch), 33);  // no candidate: the file is kept
+  EXPECT_EQ(files.FileSize(kScratch), 33);  // no candidate: the file is kept
 }
 
 TEST_F(AdapterTest, DeviceIdsThatWouldChangeTheCommandLineArePassedOver) {
@@ -132,7 +132,7 @@ TEST_F(AdapterTest, DeviceIdsThatWouldChangeTheCommandLineArePassedOver) {
 }
 
 TEST_F(AdapterTest, AScratchFolderWithABlankIsQuotedForTheRedirection) {
-  sys.SetSpecialFolder(rt::kTempFolder, "C:\\Users\\Li Lei\\Temp\\");
+  files.SetSpecialFolder(rt::kTempFolder, "C:\\Users\\Li Lei\\Temp\\");
   Seed({"0000", "Adapter", "{A}", "ID", "本地连接"});
   IpconfigPrints(kOutput);
   korvane::DiscoverAdapters(program);
@@ -175,11 +175,11 @@ TEST_F(DiscoveryExclusion, ATickDuringTheWorkersRunWaitsForALaterTick) {
   ui.StartThread([this] { korvane::AdapterDiscoveryThread(program); });
   WaitUntilInside();
 
-  std::size_t before = sys.Commands().size();
+  std::size_t before = processes.Commands().size();
   EXPECT_TRUE(ui.TickTimer(时钟1));            // returns at once
   ui.SelectItem(组合框1, 0);                  // does nothing while the worker runs
   korvane::ApplyIpSettings(program);
-  EXPECT_EQ(sys.Commands().size(), before);  // no tool ran for the user-interface thread
+  EXPECT_EQ(processes.Commands().size(), before);  // no tool ran for the user-interface thread
   EXPECT_EQ(ui.TimerInterval(时钟1), 1000);    // the timer goes on
 
   duringDevconFind = nullptr;
@@ -187,7 +187,7 @@ TEST_F(DiscoveryExclusion, ATickDuringTheWorkersRunWaitsForALaterTick) {
   ui.JoinThreads();
   EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"Worker's"}));
 
-  sys.SetString(rt::kLocalMachine, kClassKey + "0000", "DriverDesc", "Tick's");
+  registry.SetString(rt::kLocalMachine, kClassKey + "0000", "DriverDesc", "Tick's");
   IpconfigPrints(std::string(kOutput) + "more");
   EXPECT_TRUE(ui.TickTimer(时钟1));
   EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"Tick's"}));

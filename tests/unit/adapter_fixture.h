@@ -29,20 +29,20 @@ struct SeededAdapter {
 class AdapterTest : public ProgramTest {
  protected:
   AdapterTest() {
-    sys.SetCommandScript([this](rt::headless::HeadlessSystem& s, const std::string& line) {
+    processes.SetCommandScript([this](rt::headless::HeadlessFiles& s, const std::string& line) {
       return RunTool(s, line);
     });
   }
 
   void Seed(const SeededAdapter& a) {
     const std::string key = kClassKey + a.subkey;
-    sys.CreateKey(rt::kLocalMachine, key);
-    if (a.upperBind) sys.SetMultiString(rt::kLocalMachine, key + "\\Linkage", "UpperBind", {"Tcpip"});
-    if (a.lowerRange) sys.SetString(rt::kLocalMachine, key + "\\Ndi\\Interfaces", "LowerRange", a.lowerRange);
-    sys.SetString(rt::kLocalMachine, key, "DriverDesc", a.description);
-    sys.SetString(rt::kLocalMachine, key, "NetCfgInstanceId", a.guid);
-    sys.SetString(rt::kLocalMachine, key, "MatchingDeviceId", a.deviceId);
-    sys.SetString(rt::kLocalMachine, kNetworkKey + a.guid + "\\Connection", "Name", a.connection);
+    registry.CreateKey(rt::kLocalMachine, key);
+    if (a.upperBind) registry.SetMultiString(rt::kLocalMachine, key + "\\Linkage", "UpperBind", {"Tcpip"});
+    if (a.lowerRange) registry.SetString(rt::kLocalMachine, key + "\\Ndi\\Interfaces", "LowerRange", a.lowerRange);
+    registry.SetString(rt::kLocalMachine, key, "DriverDesc", a.description);
+    registry.SetString(rt::kLocalMachine, key, "NetCfgInstanceId", a.guid);
+    registry.SetString(rt::kLocalMachine, key, "MatchingDeviceId", a.deviceId);
+    registry.SetString(rt::kLocalMachine, kNetworkKey + a.guid + "\\Connection", "Name", a.connection);
   }
 
   // What `devcon find` prints for a device id (default: a line that names the device).
@@ -59,7 +59,7 @@ class AdapterTest : public ProgramTest {
 
   std::vector<std::string> CommandLines() {
     std::vector<std::string> lines;
-    for (const auto& c : sys.Commands()) lines.push_back(c.commandLine);
+    for (const auto& c : processes.Commands()) lines.push_back(c.commandLine);
     return lines;
   }
 
@@ -70,7 +70,7 @@ class AdapterTest : public ProgramTest {
   std::string ipconfigOutput = "\r\nWindows IP Configuration\r\n\r\n";
 
  private:
-  bool RunTool(rt::headless::HeadlessSystem& s, const std::string& line) {
+  bool RunTool(rt::headless::HeadlessFiles& s, const std::string& line) {
     const std::string find = "cmd /c devcon find \"";
     const std::string ipconfig = "cmd /c ipconfig >";
     if (line.rfind(find, 0) == 0) {

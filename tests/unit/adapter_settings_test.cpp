@@ -18,18 +18,18 @@ class AdapterSettings : public AdapterTest {
     korvane::DiscoverAdapters(program);
   }
   void Static(const std::vector<std::string>& ip, const std::string& nameServer) {
-    sys.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 0);
-    sys.SetMultiString(rt::kLocalMachine, key, "IPAddress", ip);
-    sys.SetMultiString(rt::kLocalMachine, key, "SubnetMask", {"255.255.255.0"});
-    sys.SetMultiString(rt::kLocalMachine, key, "DefaultGateway", {"192.168.1.1", "192.168.1.254"});
-    sys.SetString(rt::kLocalMachine, key, "NameServer", nameServer);
+    registry.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 0);
+    registry.SetMultiString(rt::kLocalMachine, key, "IPAddress", ip);
+    registry.SetMultiString(rt::kLocalMachine, key, "SubnetMask", {"255.255.255.0"});
+    registry.SetMultiString(rt::kLocalMachine, key, "DefaultGateway", {"192.168.1.1", "192.168.1.254"});
+    registry.SetString(rt::kLocalMachine, key, "NameServer", nameServer);
   }
   void Dhcp(const std::string& nameServer) {
-    sys.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 1);
-    sys.SetString(rt::kLocalMachine, key, "DhcpIPAddress", "10.0.0.7");
-    sys.SetString(rt::kLocalMachine, key, "DhcpSubnetMask", "255.0.0.0");
-    sys.SetMultiString(rt::kLocalMachine, key, "DhcpDefaultGateway", {"10.0.0.1"});
-    sys.SetString(rt::kLocalMachine, key, "DhcpNameServer", nameServer);
+    registry.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 1);
+    registry.SetString(rt::kLocalMachine, key, "DhcpIPAddress", "10.0.0.7");
+    registry.SetString(rt::kLocalMachine, key, "DhcpSubnetMask", "255.0.0.0");
+    registry.SetMultiString(rt::kLocalMachine, key, "DhcpDefaultGateway", {"10.0.0.1"});
+    registry.SetString(rt::kLocalMachine, key, "DhcpNameServer", nameServer);
   }
   std::vector<std::string> Boxes() {
     std::vector<std::string> shown;
@@ -60,7 +60,7 @@ TEST_F(AdapterSettings, StaticAdapterShowsItsAddressesAndUpToTwoServers) {
     EXPECT_TEXT_EQ(Boxes(), (std::vector<std::string>{"192.168.1.5", "255.255.255.0", "192.168.1.1", c.box4, c.box5}));
     EXPECT_TEXT_EQ(ui.TransparentLabelCaption(透明标签1), "手动修改");
   }
-  EXPECT_EQ(sys.OpenKeyCount(), 0);
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 
 TEST_F(AdapterSettings, DhcpAdapterShowsTheLeasedValues) {
@@ -84,19 +84,19 @@ TEST_F(AdapterSettings, DhcpAdapterShowsTheLeasedValues) {
 
 TEST_F(AdapterSettings, NothingChangesWithoutAnAdapterOrForAnUnknownMode) {
   ListAdapter();
-  sys.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 2);
+  registry.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 2);
   ui.SetIpBoxAddress(IP编辑框1, "1.2.3.4");
   Show();
   EXPECT_TEXT_EQ(ui.IpBoxAddress(IP编辑框1), "1.2.3.4");
   EXPECT_TEXT_EQ(ui.TransparentLabelCaption(透明标签1), "之前");
 
   Static({"192.168.1.5"}, "");
-  ui.ComboClear(组合框1);
-  ui.ComboAddItem(组合框1, "未发现网卡信息");
+  combo.ComboClear(组合框1);
+  combo.ComboAddItem(组合框1, "未发现网卡信息");
   Show();
   EXPECT_TEXT_EQ(ui.IpBoxAddress(IP编辑框1), "1.2.3.4");
 
-  ui.ComboClear(组合框1);  // as after a refresh: nothing selected
+  combo.ComboClear(组合框1);  // as after a refresh: nothing selected
   korvane::ShowAdapterSettings(program);
   EXPECT_TEXT_EQ(ui.IpBoxAddress(IP编辑框1), "1.2.3.4");
   EXPECT_TRUE(ui.RuntimeErrors().empty());
@@ -109,18 +109,18 @@ TEST_F(AdapterSettings, MultiStringReadsStayInsideTheirBuffer) {
   } cases[] = {{1022, true}, {1500, true}, {5000, true}};
   for (const Case& c : cases) {
     std::string first(c.firstLength, 'a');
-    sys.SetMultiString(rt::kLocalMachine, "SOFTWARE\\T", "V", {first, "second"});
+    registry.SetMultiString(rt::kLocalMachine, "SOFTWARE\\T", "V", {first, "second"});
     EXPECT_TEXT_EQ(korvane::ReadMultiStringValue(program, "SOFTWARE\\T", "V"), first);
   }
   // A string value of exactly 1024 bytes (1023 and its zero) is read whole.
-  sys.SetString(rt::kLocalMachine, "SOFTWARE\\T", "S", std::string(1023, 'b'));
+  registry.SetString(rt::kLocalMachine, "SOFTWARE\\T", "S", std::string(1023, 'b'));
   EXPECT_EQ(korvane::ReadMultiStringValue(program, "SOFTWARE\\T", "S").size(), 1023u);
   // Without its zero: the 1024 bytes are all the text.
-  sys.SetValue(rt::kLocalMachine, "SOFTWARE\\T", "R", {rt::kRegBinary, rt::ByteArray(1024, 'c')});
+  registry.SetValue(rt::kLocalMachine, "SOFTWARE\\T", "R", {rt::kRegBinary, rt::ByteArray(1024, 'c')});
   EXPECT_EQ(korvane::ReadMultiStringValue(program, "SOFTWARE\\T", "R").size(), 1024u);
   EXPECT_TEXT_EQ(korvane::ReadMultiStringValue(program, "SOFTWARE\\None", "V"), "");
   EXPECT_TEXT_EQ(korvane::ReadMultiStringValue(program, "SOFTWARE\\T", "missing"), "");
-  EXPECT_EQ(sys.OpenKeyCount(), 0);
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class ApplySettings : public AdapterTest {
 
   void ListAdapter() {
     Seed({"0000", "Adapter", "{A}", "PCI\\VEN_8086&DEV_100E", "本地连接"});
-    sys.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 1);
+    registry.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 1);
     IpconfigPrints("本地连接");
     korvane::DiscoverAdapters(program);
   }
@@ -23,7 +23,7 @@ class ApplySettings : public AdapterTest {
     for (auto box : boxes) ui.Type(box, *it++);
   }
   rt::ByteArray Data(const std::string& name) {
-    auto v = sys.Value(rt::kLocalMachine, key, name);
+    auto v = registry.Value(rt::kLocalMachine, key, name);
     return v ? v->data : rt::ByteArray{0xEE};
   }
   static rt::ByteArray MultiString(const std::string& text) {
@@ -37,19 +37,19 @@ class ApplySettings : public AdapterTest {
 TEST_F(ApplySettings, SaveWritesTheValuesRestartsTheAdapterAndRefreshes) {
   ListAdapter();
   Fill({"192.168.1.5", "255.255.255.0", "192.168.1.1", "8.8.8.8", "8.8.4.4"});
-  std::size_t before = sys.Commands().size();
+  std::size_t before = processes.Commands().size();
   ui.Click(修改_按钮);
 
-  EXPECT_EQ(sys.Value(rt::kLocalMachine, key, "IPAddress")->type, rt::kRegMultiSz);
+  EXPECT_EQ(registry.Value(rt::kLocalMachine, key, "IPAddress")->type, rt::kRegMultiSz);
   EXPECT_EQ(Data("IPAddress"), MultiString("192.168.1.5"));
   EXPECT_EQ(Data("SubnetMask"), MultiString("255.255.255.0"));
   EXPECT_EQ(Data("DefaultGateway"), MultiString("192.168.1.1"));
-  EXPECT_EQ(sys.Value(rt::kLocalMachine, key, "NameServer")->type, rt::kRegSz);
-  EXPECT_TEXT_EQ(sys.ReadRegistryText(rt::kLocalMachine, key + "\\NameServer"), "8.8.8.8,8.8.4.4");
-  EXPECT_EQ(sys.Value(rt::kLocalMachine, key, "EnableDHCP")->type, rt::kRegDword);
-  EXPECT_EQ(sys.ReadRegistryNumber(rt::kLocalMachine, key + "\\EnableDHCP"), 0);
+  EXPECT_EQ(registry.Value(rt::kLocalMachine, key, "NameServer")->type, rt::kRegSz);
+  EXPECT_TEXT_EQ(registry.ReadRegistryText(rt::kLocalMachine, key + "\\NameServer"), "8.8.8.8,8.8.4.4");
+  EXPECT_EQ(registry.Value(rt::kLocalMachine, key, "EnableDHCP")->type, rt::kRegDword);
+  EXPECT_EQ(registry.ReadRegistryNumber(rt::kLocalMachine, key + "\\EnableDHCP"), 0);
 
-  auto commands = sys.Commands();
+  auto commands = processes.Commands();
   ASSERT_EQ(commands.size(), before + 2);
   EXPECT_EQ(commands[before].commandLine, "cmd /c devcon disable \"PCI\\VEN_8086&DEV_100E\"");
   EXPECT_EQ(commands[before + 1].commandLine, "cmd /c devcon enable \"PCI\\VEN_8086&DEV_100E\"");
@@ -60,11 +60,11 @@ TEST_F(ApplySettings, SaveWritesTheValuesRestartsTheAdapterAndRefreshes) {
   ASSERT_GE(history.size(), 2u);
   EXPECT_TEXT_EQ(history[history.size() - 2], "修改完成");
   EXPECT_TEXT_EQ(history.back(), "重新获取IP");
-  EXPECT_EQ(sys.SleptMilliseconds(), 1000);
+  EXPECT_EQ(processes.SleptMilliseconds(), 1000);
   EXPECT_TRUE(ComboItems().empty());
   EXPECT_TEXT_EQ(ui.IpBoxAddress(IP编辑框1), "");
   EXPECT_EQ(ui.TimerInterval(时钟1), 1000);
-  EXPECT_EQ(sys.OpenKeyCount(), 0);
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 
 TEST_F(ApplySettings, NameServerJoinsTheTwoBoxes) {
@@ -75,26 +75,26 @@ TEST_F(ApplySettings, NameServerJoinsTheTwoBoxes) {
     ListAdapter();
     Fill({"1.1.1.1", "255.0.0.0", "", c.dns1, c.dns2});
     ui.Click(修改_按钮);
-    EXPECT_TEXT_EQ(sys.ReadRegistryText(rt::kLocalMachine, key + "\\NameServer"), c.nameServer);
+    EXPECT_TEXT_EQ(registry.ReadRegistryText(rt::kLocalMachine, key + "\\NameServer"), c.nameServer);
     EXPECT_EQ(Data("DefaultGateway"), MultiString(""));  // an empty box gives two zero bytes
   }
 }
 
 TEST_F(ApplySettings, WithoutASelectedAdapterSaveDoesNothing) {
-  ui.ComboAddItem(组合框1, "未发现网卡信息");
-  ui.ComboSelectByText(组合框1, "未发现网卡信息");
+  combo.ComboAddItem(组合框1, "未发现网卡信息");
+  combo.ComboSelectByText(组合框1, "未发现网卡信息");
   ui.SetTransparentLabelCaption(透明标签1, "之前");
   ui.Click(修改_按钮);
 
   ListAdapter();
   korvane::RefreshAdapterPanel(program);  // the box is empty until the tick's discovery
   ui.SetTransparentLabelCaption(透明标签1, "之前");
-  std::size_t before = sys.Commands().size();
+  std::size_t before = processes.Commands().size();
   ui.Click(修改_按钮);
-  EXPECT_EQ(sys.Commands().size(), before);
-  EXPECT_FALSE(sys.Value(rt::kLocalMachine, key, "IPAddress").has_value());
+  EXPECT_EQ(processes.Commands().size(), before);
+  EXPECT_FALSE(registry.Value(rt::kLocalMachine, key, "IPAddress").has_value());
   EXPECT_TEXT_EQ(ui.TransparentLabelCaption(透明标签1), "之前");
-  EXPECT_EQ(sys.SleptMilliseconds(), 0);
+  EXPECT_EQ(processes.SleptMilliseconds(), 0);
   EXPECT_TRUE(ui.RuntimeErrors().empty());
 }
 
@@ -104,7 +104,7 @@ TEST_F(ApplySettings, ARefusedWriteOrAMissingKeyIsReportedAsAFailure) {
     if (missingKey) {
       program.globals.adapterGuids[1] = "{Gone}";
     } else {
-      sys.DenyWrites(rt::kLocalMachine, key);
+      registry.DenyWrites(rt::kLocalMachine, key);
     }
     Fill({"1.1.1.1", "255.0.0.0", "1.1.1.254", "", ""});
     ui.Click(修改_按钮);
@@ -112,7 +112,7 @@ TEST_F(ApplySettings, ARefusedWriteOrAMissingKeyIsReportedAsAFailure) {
     EXPECT_TEXT_EQ(history[history.size() - 2], "修改失败") << missingKey;
     EXPECT_EQ(ui.TimerInterval(时钟1), 1000);  // the other steps stay
   }
-  EXPECT_EQ(sys.OpenKeyCount(), 0);
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 
 TEST_F(ApplySettings, RefreshTicksAnimateTheDotsAndPollIpconfig) {
@@ -127,7 +127,7 @@ TEST_F(ApplySettings, RefreshTicksAnimateTheDotsAndPollIpconfig) {
   }
   EXPECT_TRUE(ComboItems().empty());
   EXPECT_EQ(ui.TimerInterval(时钟1), 1000);
-  EXPECT_EQ(sys.FileSize(kScratch), 33);  // the tick leaves its output in place
+  EXPECT_EQ(files.FileSize(kScratch), 33);  // the tick leaves its output in place
   EXPECT_EQ(CommandLines().back(), "cmd /c ipconfig >C:\\Temp\\FindD.net");
 
   for (std::size_t size : {32u, 34u}) {
@@ -142,15 +142,15 @@ TEST_F(ApplySettings, RefreshTicksAnimateTheDotsAndPollIpconfig) {
 
 TEST_F(ApplySettings, NetworkPropertiesClearsThePolicyAndOpensTheApplet) {
   for (std::uint32_t before : {1u, 0u}) {
-    sys.SetNumber(rt::kCurrentUser, "Software\\Policies\\Microsoft\\Windows\\Network Connections",
+    registry.SetNumber(rt::kCurrentUser, "Software\\Policies\\Microsoft\\Windows\\Network Connections",
                   "NC_EnableAdminProhibits", before);
     ui.Click(按钮63);
-    auto v = sys.Value(rt::kCurrentUser, "Software\\Policies\\Microsoft\\Windows\\Network Connections",
+    auto v = registry.Value(rt::kCurrentUser, "Software\\Policies\\Microsoft\\Windows\\Network Connections",
                        "NC_EnableAdminProhibits");
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->type, rt::kRegDword);
     EXPECT_EQ(v->data, (rt::ByteArray{0, 0, 0, 0}));
-    auto last = sys.Commands().back();
+    auto last = processes.Commands().back();
     EXPECT_EQ(last.commandLine, "rundll32.exe shell32.dll,Control_RunDLL C:\\Windows\\system32\\ncpa.cpl");
     EXPECT_FALSE(last.wait);
     EXPECT_EQ(last.showMode, rt::kShowNormal);

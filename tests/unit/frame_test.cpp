@@ -65,9 +65,9 @@ TEST(Globals, IndexOutsideAnArrayIsARuntimeError) {
 
 class ProgramRun : public ::testing::Test {
  protected:
-  ProgramRun() : program(ui, sys) {}
-  rt::headless::HeadlessUi ui;
-  rt::headless::HeadlessSystem sys;
+  ProgramRun() : program(backend.Get()) {}
+  rt::headless::HeadlessBackend backend;
+  rt::headless::HeadlessWindows& ui = backend.windows;
   Program program;
 };
 
@@ -130,9 +130,9 @@ TEST(MainWindowEvents, OnlyBuiltHandlersAreBound) {
 }
 
 TEST(RuntimeErrors, AHandlersRuntimeErrorIsReportedWithItsCode) {
-  rt::headless::HeadlessUi ui;
-  rt::headless::HeadlessSystem sys;
-  Program program(ui, sys);
+  rt::headless::HeadlessBackend backend;
+  rt::headless::HeadlessWindows& ui = backend.windows;
+  Program program(backend.Get());
   ui.AttachProgram(program);
   static const rt::ControlLayout controls[] = {
       {.kind = rt::ComponentKind::Button, .name = "b", .id = 7, .parent = {}, .left = 0, .top = 0,

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "frame/program.h"
-#include "runtime/headless/headless_system.h"
-#include "runtime/headless/headless_ui.h"
+#include "runtime/headless/backend_headless.h"
 #include "ui/main_window.h"
 
 namespace testing_support {
@@ -26,14 +25,19 @@ std::string Gbk(const std::string& utf8);
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() : program(ui, sys) {
+  ProgramTest() : program(backend.Get()) {
     korvane::InitGlobals(program.globals);
     ui.AttachProgram(program);
     ui.LoadWindow(ui::main::MainWindowLayout());
   }
 
-  rt::headless::HeadlessUi ui;
-  rt::headless::HeadlessSystem sys;
+  // The headless runtime, and each of its capabilities under the name the tests use.
+  rt::headless::HeadlessBackend backend;
+  rt::headless::HeadlessWindows& ui = backend.windows;
+  rt::headless::HeadlessComboBoxes& combo = backend.comboBoxes;
+  rt::headless::HeadlessRegistry& registry = backend.registry;
+  rt::headless::HeadlessProcesses& processes = backend.processes;
+  rt::headless::HeadlessFiles& files = backend.files;
   korvane::Program program;
 };
 

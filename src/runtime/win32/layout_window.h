@@ -2,7 +2,7 @@
 // ids are the layout ids), tab pages, menus and timers; it translates their messages into the
 // program's events and carries out the property operations on them.
 //
-// Everything here runs on the user-interface thread (Win32UserInterface sees to it).
+// Everything here runs on the user-interface thread (Win32Windows sees to it).
 #pragma once
 
 #include <windows.h>

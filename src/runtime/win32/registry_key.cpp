@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/system.h"
+#include "runtime/registry.h"
 
 namespace rt::win32 {
 

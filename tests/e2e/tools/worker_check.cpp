@@ -15,9 +15,8 @@
 #include "net/adapter_discovery.h"
 #include "net/adapter_settings.h"
 #include "net/apply_settings.h"
+#include "runtime/win32/backend_win32.h"
 #include "runtime/win32/ui_thread.h"
-#include "runtime/win32/win32_system.h"
-#include "runtime/win32/win32_ui.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -42,7 +41,7 @@ void RaceTheWorkers(korvane::Program& p) {
 }
 
 void WriteResult(korvane::Program& p) {
-  std::string line = "items=" + std::to_string(p.ui.ComboItemCount(ui::main::组合框1)) +
+  std::string line = "items=" + std::to_string(p.combo.ComboItemCount(ui::main::组合框1)) +
                      " guids=" + std::to_string(p.globals.adapterGuids.Count()) +
                      " runs=" + std::to_string(finishedRuns.load()) + "\n";
   if (FILE* f = _wfopen(resultPath.c_str(), L"wb")) {
@@ -60,9 +59,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
                                                    ICC_PROGRESS_CLASS | ICC_INTERNET_CLASSES};
   InitCommonControlsEx(&classes);
   rt::win32::UiThread uiThread(instance);
-  rt::win32::Win32UserInterface ui(instance, uiThread);
-  rt::win32::Win32SystemServices sys(uiThread);
-  korvane::Program program(ui, sys);
+  rt::win32::Win32Backend backend(instance, uiThread);
+  rt::win32::Win32Windows& ui = backend.windows;
+  korvane::Program program(backend.Get());
 
   rt::WindowLayout layout = ui::main::MainWindowLayout();
   layout.onCreated = RaceTheWorkers;

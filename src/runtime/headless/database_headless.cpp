@@ -1,0 +1,3 @@
+#include "runtime/headless/database_headless.h"
+
+namespace rt::headless {}  // namespace rt::headless

@@ -1,0 +1,17 @@
+// In-memory list boxes: their items live in the controls of HeadlessWindows.
+#pragma once
+
+#include "runtime/list_box.h"
+#include "runtime/headless/windows_headless.h"
+
+namespace rt::headless {
+
+class HeadlessListBoxes final : public ListBoxes {
+ public:
+  explicit HeadlessListBoxes(HeadlessWindows& windows) : windows_(windows) {}
+
+ private:
+  [[maybe_unused]] HeadlessWindows& windows_;
+};
+
+}  // namespace rt::headless

@@ -1,0 +1,3 @@
+#include "runtime/headless/list_view_headless.h"
+
+namespace rt::headless {}  // namespace rt::headless

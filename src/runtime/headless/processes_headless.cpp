@@ -1,0 +1,35 @@
+#include "runtime/headless/processes_headless.h"
+
+namespace rt::headless {
+
+void HeadlessProcesses::SetCommandScript(CommandScript script) {
+  std::lock_guard lock(mutex_);
+  script_ = std::move(script);
+}
+
+std::vector<CommandRecord> HeadlessProcesses::Commands() {
+  std::lock_guard lock(mutex_);
+  return commands_;
+}
+
+long long HeadlessProcesses::SleptMilliseconds() {
+  std::lock_guard lock(mutex_);
+  return slept_;
+}
+
+bool HeadlessProcesses::RunCommandLine(const Text& commandLine, bool wait, int showMode) {
+  CommandScript script;
+  {
+    std::lock_guard lock(mutex_);
+    commands_.push_back({commandLine, wait, showMode});
+    script = script_;
+  }
+  return script ? script(files_, commandLine) : false;
+}
+
+void HeadlessProcesses::SleepMilliseconds(int milliseconds) {
+  std::lock_guard lock(mutex_);
+  if (milliseconds > 0) slept_ += milliseconds;
+}
+
+}  // namespace rt::headless

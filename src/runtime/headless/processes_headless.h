@@ -1,0 +1,45 @@
+// Scripted processes for tests: every command line is recorded and handed to a script that
+// stands in for the program it names (and may write the files that program would write); sleeps
+// only count.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "runtime/headless/files_headless.h"
+#include "runtime/processes.h"
+
+namespace rt::headless {
+
+struct CommandRecord {
+  Text commandLine;
+  bool wait;
+  int showMode;
+};
+
+class HeadlessProcesses final : public Processes {
+ public:
+  // Runs a command line in place of the real program; returns whether it "started". `files` is
+  // the file store the started program sees.
+  using CommandScript = std::function<bool(HeadlessFiles& files, const Text& commandLine)>;
+
+  explicit HeadlessProcesses(HeadlessFiles& files) : files_(files) {}
+
+  void SetCommandScript(CommandScript script);
+  std::vector<CommandRecord> Commands();
+  long long SleptMilliseconds();
+
+  // --- Processes -----------------------------------------------------------------------------
+  bool RunCommandLine(const Text& commandLine, bool wait, int showMode) override;
+  void SleepMilliseconds(int milliseconds) override;
+
+ private:
+  HeadlessFiles& files_;
+  std::mutex mutex_;
+  CommandScript script_;
+  std::vector<CommandRecord> commands_;
+  long long slept_ = 0;
+};
+
+}  // namespace rt::headless

@@ -1,0 +1,3 @@
+#include "runtime/headless/profile_files_headless.h"
+
+namespace rt::headless {}  // namespace rt::headless

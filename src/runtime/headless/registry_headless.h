@@ -1,0 +1,71 @@
+// An in-memory registry for tests: typed values, key and value names case-insensitive as in
+// Windows, writes that a test can refuse, and the open key handles counted.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "runtime/registry.h"
+
+namespace rt::headless {
+
+struct RegistryValue {
+  std::uint32_t type = kRegSz;
+  ByteArray data;
+};
+
+class HeadlessRegistry final : public Registry {
+ public:
+  // --- Seeding and reading (keys are full paths without root, e.g. "SYSTEM\\Foo") -----------
+  void SetValue(int root, const Text& key, const Text& name, RegistryValue value);
+  void SetString(int root, const Text& key, const Text& name, const Text& text);
+  void SetMultiString(int root, const Text& key, const Text& name, const std::vector<Text>& strings);
+  void SetNumber(int root, const Text& key, const Text& name, std::uint32_t number);
+  void CreateKey(int root, const Text& key);
+  // Writes under this key (and its subkeys) are refused, as for a key the user may not change.
+  void DenyWrites(int root, const Text& key);
+  std::optional<RegistryValue> Value(int root, const Text& key, const Text& name);
+
+  // --- Registry ------------------------------------------------------------------------------
+  bool RegistryItemExists(int root, const Text& path) override;
+  Text ReadRegistryText(int root, const Text& path) override;
+  int ReadRegistryNumber(int root, const Text& path) override;
+  bool WriteRegistryValue(int root, const Text& path, const Text& value) override;
+  bool WriteRegistryValue(int root, const Text& path, int value) override;
+  long RegOpenKeyExA(RegKey key, const char* subKey, std::uint32_t options, std::uint32_t access,
+                     RegKey* result) override;
+  long RegQueryValueExA(RegKey key, const char* valueName, std::uint32_t* reserved,
+                        std::uint32_t* type, std::uint8_t* data, std::uint32_t* size) override;
+  long RegSetValueExA(RegKey key, const char* valueName, std::uint32_t reserved,
+                      std::uint32_t type, const std::uint8_t* data, std::uint32_t size) override;
+  long RegCloseKey(RegKey key) override;
+
+  // Key handles still open (a routine that leaks one is at fault).
+  int OpenKeyCount();
+
+ private:
+  struct Key {
+    std::map<Text, std::pair<Text, RegistryValue>> values;  // folded name -> (name, value)
+  };
+  struct OpenKey {
+    Text path;  // folded "root\\path"
+    std::uint32_t access;
+  };
+  static Text KeyPath(int root, const Text& key);
+  static void SplitPath(const Text& path, Text& key, Text& name);
+  bool WritesDenied(const Text& keyPath);
+  std::optional<RegistryValue> Find(const Text& keyPath, const Text& name);
+  bool Store(const Text& keyPath, const Text& name, RegistryValue value);
+  std::optional<Text> RootOf(RegKey key);
+
+  std::recursive_mutex mutex_;
+  std::map<Text, Key> keys_;  // folded "root\\path"
+  std::set<Text> denied_;
+  std::map<RegKey, OpenKey> open_;
+  RegKey nextHandle_ = 0x1000;
+};
+
+}  // namespace rt::headless

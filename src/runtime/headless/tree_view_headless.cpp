@@ -1,0 +1,3 @@
+#include "runtime/headless/tree_view_headless.h"
+
+namespace rt::headless {}  // namespace rt::headless

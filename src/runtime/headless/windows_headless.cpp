@@ -1,0 +1,245 @@
+#include "runtime/headless/windows_headless.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace rt::headless {
+
+HeadlessWindows::~HeadlessWindows() { JoinThreads(); }
+
+void HeadlessWindows::RegisterExitRoutine(std::function<void()> routine) {
+  std::lock_guard lock(mutex_);
+  exitRoutine_ = std::move(routine);
+}
+
+void HeadlessWindows::LoadWindow(const WindowLayout& layout) {
+  std::lock_guard lock(mutex_);
+  windows_[layout.id] = &layout;
+  ControlState& window = controls_[{layout.id, 0}];
+  window.text = layout.caption;
+  window.left = layout.left;
+  window.top = layout.top;
+  window.width = layout.width;
+  window.height = layout.height;
+  for (const ControlLayout& c : layout.controls) {
+    ControlState& s = controls_[{layout.id, c.id}];
+    s = ControlState{};
+    s.layout = &c;
+    s.left = c.left;
+    s.top = c.top;
+    s.width = c.width;
+    s.height = c.height;
+    if (c.kind != ComponentKind::IpBox && c.kind != ComponentKind::EditBox) s.text = c.caption;
+    for (const ItemLayout& item : c.items) {
+      s.items.push_back(item.caption);
+      s.columnWidths.push_back(item.width);
+    }
+    if (c.kind == ComponentKind::TabControl && !s.items.empty()) s.selected = 0;
+  }
+  for (const MenuLayout& menu : layout.menus) {
+    ControlState& m = controls_[{layout.id, menu.id}];
+    m.text = menu.caption;
+    for (const MenuItemLayout& item : menu.items) {
+      m.items.push_back(item.caption);
+      controls_[{layout.id, item.id}].text = item.caption;
+      menuHandlers_[{layout.id, item.id}] = item.handler;
+    }
+  }
+}
+
+void HeadlessWindows::LoadStartWindow(const WindowLayout& layout) {
+  LoadWindow(layout);
+  Deliver(layout.onCreated);
+}
+
+void HeadlessWindows::RunMessageLoop() {
+  inLoop_ = true;
+  try {
+    if (session_) session_();
+  } catch (const ProgramEnded&) {
+  }
+  inLoop_ = false;
+}
+
+void HeadlessWindows::ExitProgram(int code) {
+  if (ended_) return;
+  JoinThreads();
+  ended_ = true;
+  exitCode_ = code;
+  std::function<void()> routine;
+  {
+    std::lock_guard lock(mutex_);
+    routine = exitRoutine_;
+  }
+  if (routine) {
+    ++exitRoutineRuns_;
+    routine();
+  }
+  if (inLoop_) throw ProgramEnded{};
+}
+
+void HeadlessWindows::StartThread(std::function<void()> routine) {
+  std::lock_guard lock(mutex_);
+  threads_.emplace_back([this, routine = std::move(routine)] { RunGuarded(routine); });
+}
+
+void HeadlessWindows::JoinThreads() {
+  for (;;) {
+    std::vector<std::thread> running;
+    {
+      std::lock_guard lock(mutex_);
+      running.swap(threads_);
+    }
+    if (running.empty()) return;
+    for (std::thread& t : running) t.join();
+  }
+}
+
+void HeadlessWindows::FocusComponent(ComponentRef component) {
+  std::lock_guard lock(mutex_);
+  At(component);
+  focus_ = component;
+}
+
+int HeadlessWindows::ShowMessage(const Text& text, int flags, const Text& title) {
+  std::lock_guard lock(mutex_);
+  messages_.push_back({text, flags, title});
+  if (!answers_.empty()) {
+    int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  return (flags & 0x0F) == 4 ? 6 : kMessageResultOk;
+}
+
+Text HeadlessWindows::GetText(ComponentRef component) {
+  std::lock_guard lock(mutex_);
+  return At(component).text;
+}
+
+void HeadlessWindows::SetText(ComponentRef component, const Text& text) {
+  std::lock_guard lock(mutex_);
+  ControlState& s = At(component);
+  s.text = text;
+  s.textHistory.push_back(text);
+}
+
+int HeadlessWindows::GetInt(ComponentRef component, IntProperty property) {
+  std::lock_guard lock(mutex_);
+  ControlState& s = At(component);
+  switch (property) {
+    case IntProperty::Left: return s.left;
+    case IntProperty::Top: return s.top;
+    case IntProperty::Width: return s.width;
+    case IntProperty::Height: return s.height;
+    case IntProperty::Visible: return s.visible ? 1 : 0;
+    case IntProperty::Disabled: return s.disabled ? 1 : 0;
+    case IntProperty::WindowState: return s.windowState;
+    case IntProperty::ComboSelectedIndex:
+    case IntProperty::ListBoxSelectedIndex:
+    case IntProperty::ListViewSelectedIndex: return s.selected;
+    case IntProperty::TimerInterval: return s.timerInterval;
+    case IntProperty::ProgressPosition: return s.progress;
+    case IntProperty::GridRowCount: return static_cast<int>(s.items.size());
+    case IntProperty::CheckBoxChecked: return s.checked;
+  }
+  return 0;
+}
+
+void HeadlessWindows::SetInt(ComponentRef component, IntProperty property, int value) {
+  std::lock_guard lock(mutex_);
+  ControlState& s = At(component);
+  switch (property) {
+    case IntProperty::Left: s.left = value; break;
+    case IntProperty::Top: s.top = value; break;
+    case IntProperty::Width: s.width = value; break;
+    case IntProperty::Height: s.height = value; break;
+    case IntProperty::Visible: s.visible = value != 0; break;
+    case IntProperty::Disabled: s.disabled = value != 0; break;
+    case IntProperty::WindowState: s.windowState = value; break;
+    case IntProperty::ComboSelectedIndex:
+    case IntProperty::ListBoxSelectedIndex:
+    case IntProperty::ListViewSelectedIndex:
+      s.selected = (value >= 0 && value < static_cast<int>(s.items.size())) ? value : -1;
+      break;
+    case IntProperty::TimerInterval: s.timerInterval = value > 0 ? value : 0; break;
+    case IntProperty::ProgressPosition: s.progress = value < 0 ? 0 : (value > 100 ? 100 : value); break;
+    case IntProperty::GridRowCount: s.items.resize(value > 0 ? static_cast<std::size_t>(value) : 0); break;
+    case IntProperty::CheckBoxChecked: s.checked = value; break;
+  }
+}
+
+void HeadlessWindows::ReportRuntimeError(int code) {
+  std::lock_guard lock(mutex_);
+  runtimeErrors_.push_back(code);
+}
+
+Handler HeadlessWindows::HandlerOf(ComponentRef component) {
+  std::lock_guard lock(mutex_);
+  ControlState& s = At(component);
+  if (s.layout != nullptr) return s.layout->handler;
+  auto it = menuHandlers_.find(KeyOf(component));
+  return it == menuHandlers_.end() ? nullptr : it->second;
+}
+
+void HeadlessWindows::Click(ComponentRef component) { Deliver(HandlerOf(component)); }
+
+void HeadlessWindows::Type(ComponentRef component, const Text& text) { SetText(component, text); }
+
+void HeadlessWindows::SelectItem(ComponentRef component, int index) {
+  SetInt(component, IntProperty::ComboSelectedIndex, index);
+  Deliver(HandlerOf(component));
+}
+
+bool HeadlessWindows::TickTimer(ComponentRef timer) {
+  if (GetInt(timer, IntProperty::TimerInterval) <= 0) return false;
+  Deliver(HandlerOf(timer));
+  return true;
+}
+
+void HeadlessWindows::AnswerNextMessageBox(int result) {
+  std::lock_guard lock(mutex_);
+  answers_.push_back(result);
+}
+
+ControlState HeadlessWindows::State(ComponentRef component) {
+  std::lock_guard lock(mutex_);
+  return At(component);
+}
+
+bool HeadlessWindows::Exists(ComponentRef component) {
+  std::lock_guard lock(mutex_);
+  return controls_.count(KeyOf(component)) != 0;
+}
+
+ComponentRef HeadlessWindows::Focus() {
+  std::lock_guard lock(mutex_);
+  return focus_;
+}
+
+std::vector<MessageRecord> HeadlessWindows::Messages() {
+  std::lock_guard lock(mutex_);
+  return messages_;
+}
+
+std::vector<int> HeadlessWindows::RuntimeErrors() {
+  std::lock_guard lock(mutex_);
+  return runtimeErrors_;
+}
+
+const WindowLayout* HeadlessWindows::Window(std::uint32_t windowId) {
+  std::lock_guard lock(mutex_);
+  auto it = windows_.find(windowId);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+ControlState& HeadlessWindows::At(ComponentRef component) {
+  auto it = controls_.find(KeyOf(component));
+  if (it == controls_.end()) {
+    throw std::logic_error("no component " + std::to_string(component.window) + ":" +
+                           std::to_string(component.control));
+  }
+  return it->second;
+}
+
+}  // namespace rt::headless

@@ -1,0 +1,119 @@
+// In-memory windows for tests, and the control store that every headless control family shares.
+// Every control keeps its state; a test acts as the user (click, type, select, tick a timer,
+// answer a message box) and inspects everything.
+//
+// Calls from any thread are serialised under one lock (the control families take the same one);
+// handlers run outside it, on the thread that injected the event.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "runtime/windows.h"
+
+namespace rt::headless {
+
+struct MessageRecord {
+  Text text;
+  int flags;
+  Text title;
+};
+
+struct ControlState {
+  const ControlLayout* layout = nullptr;  // null for the window itself and menu items
+  Text text;
+  std::vector<Text> textHistory;  // every text written at run time, in order
+  bool visible = true;
+  bool disabled = false;
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<Text> items;        // combo/list items, tab pages, tree items, list-view columns
+  std::vector<int> columnWidths;  // list-view columns
+  int selected = -1;
+  int timerInterval = 0;
+  int progress = 0;
+  int checked = 0;
+  int windowState = 0;
+};
+
+class HeadlessWindows final : public Windows {
+ public:
+  HeadlessWindows() = default;
+  ~HeadlessWindows() override;
+
+  // The user's actions while the message loop runs; the loop ends when it returns, as when the
+  // user closes the window. Without one the loop ends at once.
+  void SetUserSession(std::function<void()> session) { session_ = std::move(session); }
+
+  // --- Windows -----------------------------------------------------------------------------
+  void RegisterExitRoutine(std::function<void()> routine) override;
+  void LoadStartWindow(const WindowLayout& layout) override;
+  void RunMessageLoop() override;
+  void ExitProgram(int code) override;
+  void StartThread(std::function<void()> routine) override;
+  void ProcessPendingEvents() override {}
+  void FocusComponent(ComponentRef component) override;
+  int ShowMessage(const Text& text, int flags, const Text& title) override;
+  Text GetText(ComponentRef component) override;
+  void SetText(ComponentRef component, const Text& text) override;
+  int GetInt(ComponentRef component, IntProperty property) override;
+  void SetInt(ComponentRef component, IntProperty property, int value) override;
+  void ReportRuntimeError(int code) override;
+
+  // --- The user ----------------------------------------------------------------------------
+  // Loads a window without a message loop, for tests of single handlers.
+  void LoadWindow(const WindowLayout& layout);
+  // Clicks a button, styled button or menu item: runs its handler.
+  void Click(ComponentRef component);
+  // Types into an edit box or IP box (replaces its text).
+  void Type(ComponentRef component, const Text& text);
+  // Selects an item of a combo or list box as the user does: runs the selection handler.
+  void SelectItem(ComponentRef component, int index);
+  // One tick of a running timer; false (and nothing runs) when its interval is 0.
+  bool TickTimer(ComponentRef timer);
+  // The answer the next message box gets; without one a box gets OK (or No).
+  void AnswerNextMessageBox(int result);
+  // Waits for every thread the program started.
+  void JoinThreads();
+
+  // --- Inspection --------------------------------------------------------------------------
+  ControlState State(ComponentRef component);
+  bool Exists(ComponentRef component);
+  ComponentRef Focus();
+  std::vector<MessageRecord> Messages();
+  std::vector<int> RuntimeErrors();
+  const WindowLayout* Window(std::uint32_t windowId);
+  int ExitRoutineRuns() const { return exitRoutineRuns_; }
+  int ExitCode() const { return exitCode_; }
+  bool Ended() const { return ended_; }
+
+  // --- For the control families: the one control store they share, under its lock -----------
+  std::unique_lock<std::mutex> LockControls() { return std::unique_lock(mutex_); }
+  ControlState& At(ComponentRef component);  // lock held; a missing control is a test fault
+
+ private:
+  struct ProgramEnded {};
+  using Key = std::pair<std::uint32_t, std::uint32_t>;
+  static Key KeyOf(ComponentRef c) { return {c.window, c.control}; }
+  Handler HandlerOf(ComponentRef component);
+
+  std::mutex mutex_;
+  std::map<Key, ControlState> controls_;
+  std::map<std::uint32_t, const WindowLayout*> windows_;
+  std::map<Key, Handler> menuHandlers_;
+  ComponentRef focus_{};
+  std::vector<MessageRecord> messages_;
+  std::deque<int> answers_;
+  std::vector<int> runtimeErrors_;
+  std::vector<std::thread> threads_;
+  std::function<void()> exitRoutine_;
+  std::function<void()> session_;
+  bool inLoop_ = false;
+  bool ended_ = false;
+  int exitRoutineRuns_ = 0;
+  int exitCode_ = -1;
+};
+
+}  // namespace rt::headless

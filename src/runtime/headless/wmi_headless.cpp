@@ -1,0 +1,3 @@
+#include "runtime/headless/wmi_headless.h"
+
+namespace rt::headless {}  // namespace rt::headless

@@ -1,0 +1,3 @@
+#include "runtime/win32/random_win32.h"
+
+namespace rt::win32 {}  // namespace rt::win32

@@ -1,0 +1,243 @@
+#include "runtime/win32/windows_win32.h"
+
+#include <string>
+
+#include "runtime/runtime_error.h"
+#include "runtime/win32/fault.h"
+#include "runtime/win32/gbk.h"
+
+namespace rt::win32 {
+namespace {
+
+constexpr wchar_t kDefaultMessageTitle[] = L"信息";
+constexpr wchar_t kRuntimeErrorTitle[] = L"运行时错误";
+
+const wchar_t* RuntimeErrorMeaning(int code) {
+  switch (code) {
+    case kErrorIndexAboveCount: return L"数组成员索引超出上限";
+    case kErrorIndexBelowOne: return L"数组成员索引小于 1";
+    case kErrorWrongValueType: return L"数据类型不符";
+    case kErrorDeclaredFunctionMismatch: return L"调用的 DLL 命令与其声明不符";
+    case kErrorChoiceOutsideCases: return L"判断值不在任何分支中";
+    default: return L"";
+  }
+}
+
+}  // namespace
+
+Win32Windows::Win32Windows(HINSTANCE instance, UiThread& uiThread)
+    : instance_(instance), uiThread_(uiThread) {
+  // When this fails, LoadStartWindow cannot create the window and says so.
+  LayoutWindow::RegisterClasses(instance_);
+}
+
+Win32Windows::~Win32Windows() {
+  if (uiThread_.IsCurrent()) windows_.clear();
+}
+
+void Win32Windows::RegisterExitRoutine(std::function<void()> routine) {
+  std::lock_guard lock(exitMutex_);
+  exitRoutine_ = std::move(routine);
+}
+
+void Win32Windows::LoadStartWindow(const WindowLayout& layout) {
+  OnUiThread([this, &layout] {
+    EventSink& events = *this;
+    auto window = std::make_unique<LayoutWindow>(instance_, layout, events, fonts_);
+    if (!window->Create()) {
+      const std::wstring text = L"无法创建窗口：" + ToWide(layout.caption);
+      MessageBoxW(nullptr, text.c_str(), kRuntimeErrorTitle, MB_OK | MB_ICONERROR);
+      ExitProcess(1);  // without its start window the program cannot go on
+    }
+    window->SetQuitsOnDestroy(windows_.empty());
+    LayoutWindow& shown = *window;
+    windows_.push_back(std::move(window));
+    shown.Show();
+    Deliver(layout.onCreated);
+  });
+}
+
+void Win32Windows::RunMessageLoop() {
+  if (!uiThread_.IsCurrent()) return;
+  MSG message;
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) return;  // WM_QUIT: the start window is gone
+    Dispatch(message);
+  }
+}
+
+void Win32Windows::Dispatch(MSG& message) {
+  for (const auto& window : windows_) {
+    const HWND handle = window->Handle();
+    // Tab and arrow keys move between controls as in a dialog box.
+    if (handle != nullptr && IsDialogMessageW(handle, &message)) return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+bool Win32Windows::DispatchWaitingMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the message loop to see
+      return false;
+    }
+    Dispatch(message);
+  }
+  return true;
+}
+
+void Win32Windows::ProcessPendingEvents() {
+  // Another thread has no windows and so no events of its own; the user-interface thread runs
+  // the program's events in its own time.
+  if (uiThread_.IsCurrent()) DispatchWaitingMessages();
+}
+
+void Win32Windows::StartThread(std::function<void()> routine) {
+  auto start = std::make_unique<ThreadStart>(ThreadStart{this, std::move(routine)});
+  std::lock_guard lock(threadsMutex_);
+  std::erase_if(threads_, [](const StartedThread& thread) {
+    return WaitForSingleObject(thread.handle.Get(), 0) == WAIT_OBJECT_0;
+  });
+  DWORD id = 0;
+  UniqueHandle thread(CreateThread(nullptr, 0, ThreadEntry, start.get(), 0, &id));
+  if (!thread) return;  // the routine does not run
+  start.release();      // the thread owns it now
+  threads_.push_back(StartedThread{std::move(thread), id});
+}
+
+DWORD WINAPI Win32Windows::ThreadEntry(void* parameter) {
+  std::unique_ptr<ThreadStart> start(static_cast<ThreadStart*>(parameter));
+  try {
+    start->windows->RunGuarded(start->routine);
+  } catch (...) {
+    ShowUnexpectedException(L"线程");
+  }
+  return 0;
+}
+
+void Win32Windows::WaitForStartedThreads() {
+  const DWORD self = GetCurrentThreadId();
+  for (;;) {
+    UniqueHandle next;
+    {
+      std::lock_guard lock(threadsMutex_);
+      for (const StartedThread& thread : threads_) {
+        if (thread.id == self || WaitForSingleObject(thread.handle.Get(), 0) != WAIT_TIMEOUT) {
+          continue;
+        }
+        // A copy of the handle, so that StartThread may drop the list's own meanwhile.
+        HANDLE copy = nullptr;
+        if (DuplicateHandle(GetCurrentProcess(), thread.handle.Get(), GetCurrentProcess(), &copy,
+                            SYNCHRONIZE, FALSE, 0)) {
+          next.Reset(copy);
+          break;
+        }
+      }
+    }
+    if (!next) return;
+    uiThread_.Wait(next.Get());
+  }
+}
+
+void Win32Windows::ExitProgram(int code) {
+  WaitForStartedThreads();
+  {
+    // A second call (from the exit routine itself, or from another thread meanwhile) does not
+    // run the routine again.
+    std::lock_guard lock(exitMutex_);
+    if (!exitRoutineRan_) {
+      exitRoutineRan_ = true;
+      if (exitRoutine_) {
+        try {
+          RunGuarded(exitRoutine_);
+        } catch (...) {
+          ShowUnexpectedException(L"退出例程");
+        }
+      }
+    }
+  }
+  try {
+    OnUiThread([this] {
+      for (const auto& window : windows_) window->Destroy();
+    });
+  } catch (...) {
+    ShowUnexpectedException(L"关闭窗口");
+  }
+  ExitProcess(static_cast<UINT>(code));
+}
+
+LayoutWindow* Win32Windows::WindowOf(ComponentRef component) {
+  for (const auto& window : windows_) {
+    if (window->Id() == component.window) return window->Handle() != nullptr ? window.get() : nullptr;
+  }
+  return nullptr;
+}
+
+HWND Win32Windows::OwnerWindow() const {
+  if (windows_.empty()) return nullptr;
+  return windows_.front()->Handle();
+}
+
+void Win32Windows::FocusComponent(ComponentRef component) {
+  OnUiThread([&] {
+    if (LayoutWindow* window = WindowOf(component)) window->Focus(component.control);
+  });
+}
+
+int Win32Windows::ShowMessage(const Text& text, int flags, const Text& title) {
+  return OnUiThread([&] {
+    const std::wstring body = WithCrLf(ToWide(text));
+    const std::wstring caption = title.empty() ? std::wstring(kDefaultMessageTitle) : ToWide(title);
+    const int chosen =
+        MessageBoxW(OwnerWindow(), body.c_str(), caption.c_str(), static_cast<UINT>(flags));
+    // IDOK 1 → 0 (kMessageResultOk), IDYES 6 → 5 (kMessageResultYes), IDNO 7 → 6; a box that
+    // could not be shown counts as OK.
+    return chosen > 0 ? chosen - 1 : kMessageResultOk;
+  });
+}
+
+Text Win32Windows::GetText(ComponentRef component) {
+  return OnUiThread([&] {
+    LayoutWindow* window = WindowOf(component);
+    return window == nullptr ? Text() : window->GetText(component.control);
+  });
+}
+
+void Win32Windows::SetText(ComponentRef component, const Text& text) {
+  OnUiThread([&] {
+    if (LayoutWindow* window = WindowOf(component)) window->SetText(component.control, text);
+  });
+}
+
+int Win32Windows::GetInt(ComponentRef component, IntProperty property) {
+  return OnUiThread([&] {
+    LayoutWindow* window = WindowOf(component);
+    return window == nullptr ? 0 : window->GetInt(component.control, property);
+  });
+}
+
+void Win32Windows::SetInt(ComponentRef component, IntProperty property, int value) {
+  OnUiThread([&] {
+    if (LayoutWindow* window = WindowOf(component)) window->SetInt(component.control, property, value);
+  });
+}
+
+void Win32Windows::ReportRuntimeError(int code) {
+  // A run-time error ends the program at once, as its host ends it: the exit routine does not run
+  // (the state it would release may be what failed) and the windows go with the process.
+  std::wstring text = L"运行时错误：" + std::to_wstring(code);
+  const std::wstring meaning = RuntimeErrorMeaning(code);
+  if (!meaning.empty()) text += L"\r\n" + meaning;
+  try {
+    OnUiThread([&] {
+      MessageBoxW(OwnerWindow(), text.c_str(), kRuntimeErrorTitle, MB_OK | MB_ICONERROR);
+    });
+  } catch (...) {
+  }
+  ExitProcess(static_cast<UINT>(code));
+}
+
+}  // namespace rt::win32

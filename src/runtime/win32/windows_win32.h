@@ -1,0 +1,99 @@
+// Windows on Win32: windows and controls built from layouts, the program's events from their
+// messages, the message loop, the program's threads and its exit, message boxes. The control
+// families reach the windows through this class.
+//
+// Every operation may be called from any thread; it is carried out on the user-interface thread
+// (the thread that built the UiThread), by a message sent there when the caller is another thread.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+#include <vector>
+
+#include "runtime/windows.h"
+#include "runtime/win32/event_sink.h"
+#include "runtime/win32/fonts.h"
+#include "runtime/win32/handles.h"
+#include "runtime/win32/layout_window.h"
+#include "runtime/win32/ui_thread.h"
+
+namespace rt::win32 {
+
+class Win32Windows final : public Windows, private EventSink {
+ public:
+  Win32Windows(HINSTANCE instance, UiThread& uiThread);
+  ~Win32Windows() override;
+
+  void RegisterExitRoutine(std::function<void()> routine) override;
+  void LoadStartWindow(const WindowLayout& layout) override;
+  void RunMessageLoop() override;
+  [[noreturn]] void ExitProgram(int code) override;
+  void StartThread(std::function<void()> routine) override;
+  void ProcessPendingEvents() override;
+  void FocusComponent(ComponentRef component) override;
+  int ShowMessage(const Text& text, int flags, const Text& title = {}) override;
+
+  Text GetText(ComponentRef component) override;
+  void SetText(ComponentRef component, const Text& text) override;
+  int GetInt(ComponentRef component, IntProperty property) override;
+  void SetInt(ComponentRef component, IntProperty property, int value) override;
+
+  [[noreturn]] void ReportRuntimeError(int code) override;
+
+  // --- For the control families ----------------------------------------------------------
+  // Runs `operation` on the user-interface thread and gives its result.
+  template <class Operation>
+  auto OnUiThread(Operation&& operation) -> std::invoke_result_t<Operation&> {
+    using Result = std::invoke_result_t<Operation&>;
+    if constexpr (std::is_void_v<Result>) {
+      uiThread_.Run([&operation] { operation(); });
+    } else {
+      Result result{};
+      uiThread_.Run([&operation, &result] { result = operation(); });
+      return result;
+    }
+  }
+  // The window a reference names; null when it is not (or no longer) there. UI thread only.
+  LayoutWindow* WindowOf(ComponentRef component);
+
+ private:
+  struct StartedThread {
+    UniqueHandle handle;
+    DWORD id;
+  };
+  struct ThreadStart {
+    Win32Windows* windows;
+    std::function<void()> routine;
+  };
+
+  void RunHandler(Handler handler) override { Deliver(handler); }
+  void RunHandler(ArgHandler handler, int argument) override { Deliver(handler, argument); }
+  static DWORD WINAPI ThreadEntry(void* parameter);
+
+  // The owner of message boxes: the start window while it exists.
+  HWND OwnerWindow() const;
+  // Pumps the messages waiting for this thread; false when WM_QUIT came (it is posted again).
+  bool DispatchWaitingMessages();
+  void Dispatch(MSG& message);
+  // Waits for every started thread other than the calling one, including threads those start.
+  void WaitForStartedThreads();
+
+  HINSTANCE instance_;
+  UiThread& uiThread_;
+  FontCache fonts_;
+  std::vector<std::unique_ptr<LayoutWindow>> windows_;  // UI thread only
+
+  std::mutex threadsMutex_;
+  std::vector<StartedThread> threads_;
+
+  std::recursive_mutex exitMutex_;
+  std::function<void()> exitRoutine_;
+  bool exitRoutineRan_ = false;
+};
+
+}  // namespace rt::win32

@@ -1,0 +1,80 @@
+// Windows: windows built from layouts and their generic properties, event delivery, the message
+// loop and the program's exit, threads, message boxes and focus.
+//
+// Every operation may be called from any thread: a backend carries out a call from another thread
+// on the user-interface thread, or under its own lock, and never lets it race with the handlers.
+#pragma once
+
+#include <functional>
+
+#include "runtime/component.h"
+#include "runtime/layout.h"
+#include "runtime/text.h"
+
+namespace rt {
+
+class Windows {
+ public:
+  Windows() = default;
+  Windows(const Windows&) = delete;
+  Windows& operator=(const Windows&) = delete;
+  virtual ~Windows() = default;
+
+  // The program whose handlers the events run; set once, before the first window is loaded.
+  void AttachProgram(korvane::Program& program) { program_ = &program; }
+
+  // --- Program and windows ---------------------------------------------------------------
+  // The routine the runtime runs once when the program ends, before the process ends.
+  virtual void RegisterExitRoutine(std::function<void()> routine) = 0;
+  // Creates the window and its controls from the layout, shows it, then delivers WindowCreated.
+  virtual void LoadStartWindow(const WindowLayout& layout) = 0;
+  // Takes events and runs their handlers, one at a time, until the program ends.
+  virtual void RunMessageLoop() = 0;
+  // Waits for the threads the program started, runs the exit routine (once, whatever the number
+  // of calls) and ends the process with the code.
+  virtual void ExitProgram(int code) = 0;
+  // Runs `routine` on a new thread; nobody waits for it but ExitProgram.
+  virtual void StartThread(std::function<void()> routine) = 0;
+  // Lets the events that are waiting run their handlers before the caller goes on.
+  virtual void ProcessPendingEvents() = 0;
+  virtual void FocusComponent(ComponentRef component) = 0;
+  // Returns the button chosen: kMessageResultOk, kMessageResultYes or No (6). An empty title
+  // gives the runtime's default one.
+  virtual int ShowMessage(const Text& text, int flags, const Text& title = {}) = 0;
+
+  // --- Properties ---------------------------------------------------------------------------
+  // The text of a component: a window's caption, a label's or button's caption, an edit box's
+  // contents, an IP box's dotted address ("" when empty).
+  virtual Text GetText(ComponentRef component) = 0;
+  virtual void SetText(ComponentRef component, const Text& text) = 0;
+  virtual int GetInt(ComponentRef component, IntProperty property) = 0;
+  virtual void SetInt(ComponentRef component, IntProperty property, int value) = 0;
+
+  Text EditText(ComponentRef c) { return GetText(c); }
+  void SetEditText(ComponentRef c, const Text& t) { SetText(c, t); }
+  Text LabelCaption(ComponentRef c) { return GetText(c); }
+  void SetLabelCaption(ComponentRef c, const Text& t) { SetText(c, t); }
+  Text TransparentLabelCaption(ComponentRef c) { return GetText(c); }
+  void SetTransparentLabelCaption(ComponentRef c, const Text& t) { SetText(c, t); }
+  Text IpBoxAddress(ComponentRef c) { return GetText(c); }
+  void SetIpBoxAddress(ComponentRef c, const Text& t) { SetText(c, t); }
+  int ComboSelectedIndex(ComponentRef c) { return GetInt(c, IntProperty::ComboSelectedIndex); }
+  int TimerInterval(ComponentRef c) { return GetInt(c, IntProperty::TimerInterval); }
+  void SetTimerInterval(ComponentRef c, int ms) { SetInt(c, IntProperty::TimerInterval, ms); }
+
+  // --- Faults -------------------------------------------------------------------------------
+  // A run-time error raised by a handler or a thread of the program.
+  virtual void ReportRuntimeError(int code) = 0;
+
+ protected:
+  // Runs a handler of the program; a run-time error it raises is reported, not thrown on.
+  void Deliver(Handler handler);
+  void Deliver(ArgHandler handler, int argument);
+  // Runs a routine of a thread the program started, reporting its run-time errors.
+  void RunGuarded(const std::function<void()>& routine);
+
+ private:
+  korvane::Program* program_ = nullptr;
+};
+
+}  // namespace rt

@@ -60,6 +60,11 @@ class Windows {
   void SetIpBoxAddress(ComponentRef c, const Text& t) { SetText(c, t); }
   int ComboSelectedIndex(ComponentRef c) { return GetInt(c, IntProperty::ComboSelectedIndex); }
   int TimerInterval(ComponentRef c) { return GetInt(c, IntProperty::TimerInterval); }
+  // Appends `text` at the end of an edit box's contents.
+  virtual void EditAppendText(ComponentRef edit, const Text& text) = 0;
+  // The window's icon as a picture: the bytes of an icon file holding all of its images (empty
+  // when the window has no icon).
+  virtual ByteArray WindowIcon(ComponentRef window) = 0;
   void SetTimerInterval(ComponentRef c, int ms) { SetInt(c, IntProperty::TimerInterval, ms); }
 
   // --- Faults -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "frame/window_visibility.h"
 #include "net/adapter_discovery.h"
 #include "net/adapter_settings.h"
 #include "net/apply_settings.h"
@@ -149,11 +150,14 @@ constexpr rt::ControlLayout kControls[] = {
     {.kind = rt::ComponentKind::Label, .name = "标签1", .id = 1127, .parent = {}, .left = 104, .top = 587, .width = 432, .height = 24, .caption = "欢迎", .textColour = rt::Rgb(0, 0, 255)},
 };
 
-constexpr rt::MenuItemLayout kMenuItems[] = {{"显示窗口", 5101}, {"隐藏窗口", 5102}, {"退出", 5103}};
+constexpr rt::MenuItemLayout kMenuItems[] = {{"显示窗口", 5101, korvane::ShowMainWindow},
+                                              {"隐藏窗口", 5102, korvane::HideMainWindow},
+                                              {"退出", 5103, korvane::ExitFromMenu}};
 constexpr rt::MenuItemLayout kProgramItems[] = {
     {"打开记事本", 5201}, {"打开写字本", 5202}, {"打开计算器", 5203}};
 constexpr rt::MenuItemLayout kShutdownItems[] = {{"注销", 5301}, {"关机", 5302}, {"重启", 5303}};
-constexpr rt::MenuItemLayout kHelpItems[] = {{"使用说明", 5401}, {"关于", 5402}};
+constexpr rt::MenuItemLayout kHelpItems[] = {{"使用说明", 5401, korvane::ShowUsage},
+                                              {"关于", 5402, korvane::ShowAbout}};
 constexpr rt::MenuItemLayout kForumItems[] = {
     {"网络技术论坛", 5501}, {"系统维护论坛", 5502}, {"软件交流论坛", 5503}, {"硬件讨论论坛", 5504}};
 
@@ -174,6 +178,8 @@ constexpr rt::WindowLayout kMainWindow{
     .iconId = kIconMain,
     .controls = kControls,
     .menus = kMenus,
+    .onResized = korvane::OnMainWindowResized,
+    .onTrayIcon = korvane::OnTrayEvent,
 };
 
 }  // namespace

@@ -186,3 +186,12 @@ class Driver:
         """Runs a command line to its end as a program starts one (CreateProcess, the search
         path); {exitCode, stdout (decoded from the OEM code page), stdoutHex}."""
         return self.call("run", command_line, timeout_ms, wait_ms=timeout_ms)
+
+    def show_window(self, sel, mode, wait_ms=5000):
+        return self.call("show-window", sel, mode, wait_ms)
+
+    def send(self, sel, message, wparam, lparam, wait_ms=5000):
+        return self.call("send", sel, message, wparam, lparam, wait_ms)
+
+    def tray_icon(self, sel, icon_id=1):
+        return self.call("tray-icon", sel, icon_id)

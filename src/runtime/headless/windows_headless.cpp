@@ -147,8 +147,16 @@ int HeadlessWindows::GetInt(ComponentRef component, IntProperty property) {
 }
 
 void HeadlessWindows::SetInt(ComponentRef component, IntProperty property, int value) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   ControlState& s = At(component);
+  // A window that changes its state is resized, as a real one is (minimising included).
+  if (property == IntProperty::WindowState && component.control == 0 && s.windowState != value) {
+    s.windowState = value;
+    const WindowLayout* layout = windows_[component.window];
+    lock.unlock();
+    if (layout != nullptr) Deliver(layout->onResized);
+    return;
+  }
   switch (property) {
     case IntProperty::Left: s.left = value; break;
     case IntProperty::Top: s.top = value; break;
@@ -167,6 +175,26 @@ void HeadlessWindows::SetInt(ComponentRef component, IntProperty property, int v
     case IntProperty::GridRowCount: s.items.resize(value > 0 ? static_cast<std::size_t>(value) : 0); break;
     case IntProperty::CheckBoxChecked: s.checked = value; break;
   }
+}
+
+void HeadlessWindows::EditAppendText(ComponentRef edit, const Text& text) {
+  std::lock_guard lock(mutex_);
+  ControlState& s = At(edit);
+  s.text += text;
+  s.textHistory.push_back(s.text);
+}
+
+ByteArray HeadlessWindows::WindowIcon(ComponentRef window) {
+  std::lock_guard lock(mutex_);
+  At(window);
+  const WindowLayout* layout = windows_[window.window];
+  if (layout == nullptr || layout->iconId == 0) return {};
+  return TextToBytes("icon" + ToText(layout->iconId));
+}
+
+void HeadlessWindows::TrayIconEvent(ComponentRef window, int code) {
+  const WindowLayout* layout = Window(window.window);
+  if (layout != nullptr) Deliver(layout->onTrayIcon, code);
 }
 
 void HeadlessWindows::ReportRuntimeError(int code) {

@@ -61,6 +61,9 @@ class HeadlessWindows final : public Windows {
   int GetInt(ComponentRef component, IntProperty property) override;
   void SetInt(ComponentRef component, IntProperty property, int value) override;
   void ReportRuntimeError(int code) override;
+  void EditAppendText(ComponentRef edit, const Text& text) override;
+  // The picture of a window with an icon: "icon" and the icon's resource number.
+  ByteArray WindowIcon(ComponentRef window) override;
 
   // --- The user ----------------------------------------------------------------------------
   // Loads a window without a message loop, for tests of single handlers.
@@ -75,6 +78,8 @@ class HeadlessWindows final : public Windows {
   bool TickTimer(ComponentRef timer);
   // The answer the next message box gets; without one a box gets OK (or No).
   void AnswerNextMessageBox(int result);
+  // A mouse event on the window's notification-area icon: runs its TrayIconEvent handler.
+  void TrayIconEvent(ComponentRef window, int code);
   // Waits for every thread the program started.
   void JoinThreads();
 

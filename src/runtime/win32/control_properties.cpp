@@ -334,3 +334,22 @@ void LayoutWindow::ComboSelectByText(std::uint32_t control, const Text& text) {
 }
 
 }  // namespace rt::win32
+
+namespace rt::win32 {
+
+void LayoutWindow::EditAppendText(std::uint32_t control, const Text& text) {
+  const Control* found = Find(control);
+  if (found == nullptr || found->window == nullptr) return;
+  const std::wstring wide = ToWide(text);
+  const auto end = static_cast<WPARAM>(GetWindowTextLengthW(found->window));
+  SendMessageW(found->window, EM_SETSEL, end, static_cast<LPARAM>(end));
+  SendMessageW(found->window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+HMENU LayoutWindow::SubMenu(std::uint32_t menu) const {
+  const auto found = menuIndex_.find(menu);
+  if (found == menuIndex_.end() || found->second.item != nullptr) return nullptr;
+  return GetSubMenu(found->second.menu, static_cast<int>(found->second.position));
+}
+
+}  // namespace rt::win32

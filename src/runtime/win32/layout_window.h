@@ -42,6 +42,9 @@ class LayoutWindow {
   void Destroy();
 
   HWND Handle() const { return window_; }
+  const WindowLayout& Layout() const { return layout_; }
+  // The pop-up of one of the menu bar's menus; null for any other id.
+  HMENU SubMenu(std::uint32_t menu) const;
   std::uint32_t Id() const { return layout_.id; }
   // True when this window's destruction ends the message loop.
   void SetQuitsOnDestroy(bool quits) { quitsOnDestroy_ = quits; }
@@ -51,6 +54,7 @@ class LayoutWindow {
   int GetInt(std::uint32_t control, IntProperty property);
   void SetInt(std::uint32_t control, IntProperty property, int value);
   void Focus(std::uint32_t control);
+  void EditAppendText(std::uint32_t control, const Text& text);
 
   void ComboClear(std::uint32_t control);
   void ComboAddItem(std::uint32_t control, const Text& text);

@@ -1,5 +1,7 @@
 #include "runtime/win32/windows_win32.h"
 
+#include "runtime/win32/icon_file.h"
+
 #include <string>
 
 #include "runtime/runtime_error.h"
@@ -162,11 +164,34 @@ void Win32Windows::ExitProgram(int code) {
   try {
     OnUiThread([this] {
       for (const auto& window : windows_) window->Destroy();
+      for (const auto& step : exitSteps_) step();
     });
   } catch (...) {
     ShowUnexpectedException(L"关闭窗口");
   }
   ExitProcess(static_cast<UINT>(code));
+}
+
+void Win32Windows::DeliverTrayIconEvent(ComponentRef window, int code) {
+  if (LayoutWindow* found = WindowOf(window)) Deliver(found->Layout().onTrayIcon, code);
+}
+
+void Win32Windows::OnExit(std::function<void()> step) {
+  OnUiThread([&] { exitSteps_.push_back(std::move(step)); });
+}
+
+void Win32Windows::EditAppendText(ComponentRef edit, const Text& text) {
+  OnUiThread([&] {
+    if (LayoutWindow* window = WindowOf(edit)) window->EditAppendText(edit.control, text);
+  });
+}
+
+ByteArray Win32Windows::WindowIcon(ComponentRef window) {
+  return OnUiThread([&] {
+    LayoutWindow* found = WindowOf(window);
+    if (found == nullptr || found->Layout().iconId == 0) return ByteArray();
+    return IconFileFromResource(instance_, found->Layout().iconId);
+  });
 }
 
 LayoutWindow* Win32Windows::WindowOf(ComponentRef component) {

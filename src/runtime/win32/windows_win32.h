@@ -44,6 +44,8 @@ class Win32Windows final : public Windows, private EventSink {
   void SetInt(ComponentRef component, IntProperty property, int value) override;
 
   [[noreturn]] void ReportRuntimeError(int code) override;
+  void EditAppendText(ComponentRef edit, const Text& text) override;
+  ByteArray WindowIcon(ComponentRef window) override;
 
   // --- For the control families ----------------------------------------------------------
   // Runs `operation` on the user-interface thread and gives its result.
@@ -60,6 +62,11 @@ class Win32Windows final : public Windows, private EventSink {
   }
   // The window a reference names; null when it is not (or no longer) there. UI thread only.
   LayoutWindow* WindowOf(ComponentRef component);
+  // Runs the TrayIconEvent handler of the window with the code. UI thread only.
+  void DeliverTrayIconEvent(ComponentRef window, int code);
+  // A step of the runtime's own that ExitProgram runs on the user-interface thread once the
+  // windows are gone, just before the process ends (the tray icon's removal, say).
+  void OnExit(std::function<void()> step);
 
  private:
   struct StartedThread {
@@ -91,6 +98,7 @@ class Win32Windows final : public Windows, private EventSink {
   std::mutex threadsMutex_;
   std::vector<StartedThread> threads_;
 
+  std::vector<std::function<void()>> exitSteps_;  // UI thread only
   std::recursive_mutex exitMutex_;
   std::function<void()> exitRoutine_;
   bool exitRoutineRan_ = false;

@@ -3,6 +3,8 @@
 // output: {"ok":true,"value":...} or {"ok":false,"error":"..."}. README.md lists the commands.
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -398,6 +400,30 @@ const std::map<std::string, Command>& Commands() {
       {"reg-values", {"reg-values <key>", [](Session&, const Args& a) { return RegistryListJson(a.Word(1), true); }}},
       {"run", {"run <command line> [timeout]",
                [](Session&, const Args& a) { return RunToEnd(a.Wide(1), a.Int(2, kDefaultWaitMs)); }}},
+      {"show-window", {"show-window <sel> <minimize|restore> [wait]   (as the title-bar buttons do)",
+                       [](Session& s, const Args& a) {
+                         HWND window = s.Resolve(a.Word(1));
+                         const int mode = a.Word(2) == "minimize" ? SW_MINIMIZE : SW_RESTORE;
+                         return Act(s.Pid(), [window, mode] { ShowWindow(window, mode); },
+                                    a.Int(3, kDefaultActionMs));
+                       }}},
+      {"send", {"send <sel> <message> <wparam> <lparam> [wait]   (numbers; SendMessage)",
+                [](Session& s, const Args& a) {
+                  HWND window = s.Resolve(a.Word(1));
+                  auto message = static_cast<UINT>(a.Int(2));
+                  auto wParam = static_cast<WPARAM>(a.Int(3));
+                  auto lParam = static_cast<LPARAM>(a.Int(4));
+                  return Act(s.Pid(), [=] { Send(window, message, wParam, lParam, INFINITE); },
+                             a.Int(5, kDefaultActionMs));
+                }}},
+      {"tray-icon", {"tray-icon <sel> <id>   (whether the notification area holds that icon)",
+                     [](Session& s, const Args& a) {
+                       NOTIFYICONDATAW data{};
+                       data.cbSize = sizeof data;
+                       data.hWnd = s.Resolve(a.Word(1));
+                       data.uID = static_cast<UINT>(a.Int(2));
+                       return json::Bool(Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE);
+                     }}},
       {"sleep", {"sleep <ms>",
                  [](Session&, const Args& a) {
                    Sleep(static_cast<DWORD>(a.Int(1)));

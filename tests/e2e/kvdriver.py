@@ -83,8 +83,9 @@ class Driver:
     def kill(self):
         return self.call("kill")
 
-    def close_window(self):
-        return self.call("close")
+    def close_window(self, sel=None):
+        """WM_CLOSE to the window (the main one by default), as its close button sends."""
+        return self.call("close") if sel is None else self.call("close", sel)
 
     def acp(self):
         return self.call("acp")
@@ -128,6 +129,10 @@ class Driver:
 
     def click(self, sel, wait_ms=5000):
         return self.call("click", sel, wait_ms, wait_ms=wait_ms)
+
+    def mouse_click(self, x, y):
+        """A left click at that point of the screen, made as the mouse makes it (SendInput)."""
+        return self.call("mouse-click", x, y)
 
     def command(self, sel, wait_ms=5000):
         return self.call("command", sel, wait_ms, wait_ms=wait_ms)

@@ -1,12 +1,11 @@
-"""The main window's layout as src/ui/main_window.cpp gives it, read from the source, so that
-the end-to-end tests expect what the program declares."""
+"""The windows' layouts as src/ui/ gives them (the main window's in main_window.cpp), read from
+the source, so that the end-to-end tests expect what the program declares."""
 
 import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
-SOURCES = [REPO / "src/ui/main_window.h", REPO / "src/ui/main_window.cpp"]
 
 # A designated initializer's value: a string, a braced list, a call such as rt::Rgb(0, 96, 192),
 # or a plain word.
@@ -59,8 +58,10 @@ def _arrays(source, element_type):
         r"constexpr\s+rt::" + element_type + r"\s+(\w+)\[\]\s*=\s*\{(.*?)\};", source, re.S)}
 
 
-def load():
-    source = "\n".join(p.read_text(encoding="utf-8") for p in SOURCES)
+def load(stem="main_window"):
+    """The layout of the window whose sources are src/ui/<stem>.h and .cpp."""
+    source = "\n".join(p.read_text(encoding="utf-8")
+                       for p in (REPO / f"src/ui/{stem}.h", REPO / f"src/ui/{stem}.cpp"))
     strings = _strings(source)
 
     def text(value):
@@ -72,7 +73,7 @@ def load():
     menu_items = {name: [(m[1], int(m[2])) for m in re.finditer(r'\{"([^"]*)",\s*(\d+)', body)]
                   for name, body in _arrays(source, "MenuItemLayout").items()}
     menus = [(m[1], menu_items[m[3]]) for m in re.finditer(
-        r'\{"([^"]*)",\s*(\d+),\s*(\w+)\}', _arrays(source, "MenuLayout")["kMenus"])]
+        r'\{"([^"]*)",\s*(\d+),\s*(\w+)\}', _arrays(source, "MenuLayout").get("kMenus", ""))]
 
     controls = []
     for line in re.findall(r"^\s*\{(\.kind\s*=.*)\},?\s*$", _arrays(source, "ControlLayout")["kControls"], re.M):
@@ -86,7 +87,7 @@ def load():
             caption=text(members["caption"]) if "caption" in members else "",
             items=item_lists.get(members.get("items", "").strip(), [])))
 
-    window = dict(_MEMBER.findall(re.search(r"rt::WindowLayout\s+kMainWindow\s*\{(.*?)\};", source, re.S)[1]))
+    window = dict(_MEMBER.findall(re.search(r"rt::WindowLayout\s+k\w+\s*\{(.*?)\};", source, re.S)[1]))
     return Layout(caption=text(window["caption"]),
                   rect=tuple(int(window[k]) for k in ("left", "top", "width", "height")),
                   controls=controls, menus=menus)

@@ -120,6 +120,19 @@ class DriverActsAsUserTest(TestWindowCase):
         self.assertEqual(self.d.items(103)["selected"], 2)
         self.assertEqual(self.d.text(102), "世界")
 
+    def test_mouse_clicks_reach_what_is_under_the_pointer_when_it_takes_input(self):
+        def middle(control):
+            x, y, w, h = self.d.info(control)["rect"]
+            return x + w // 2, y + h // 2
+        self.d.settext(102, "之前")
+        self.d.mouse_click(*middle(111))   # disabled: nothing
+        time.sleep(0.5)
+        self.assertEqual(self.d.text(EVENT), "编辑框:之前")
+        self.d.mouse_click(*middle(110))
+        self.assertEqual(self.d.wait_text(EVENT, "内层"), "内层")
+        with self.assertRaisesRegex(DriverError, "off the screen"):
+            self.d.mouse_click(-1, 5)
+
     def test_refuses_what_a_user_cannot_reach(self):
         for call, message in [
             (lambda: self.d.click(111), "control 111 is disabled"),

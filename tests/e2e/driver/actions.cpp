@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "failure.h"
 #include "json.h"
@@ -91,6 +92,24 @@ std::string Act(DWORD pid, std::function<void()> send, int waitMs) {
       .Add("done", "false")
       .Add("msgbox", opened ? MessageBoxJson(opened) : std::string(json::kNull))
       .Str();
+}
+
+void MouseClick(int x, int y) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  if (width <= 0 || height <= 0) throw Failure("no screen size");
+  if (x < 0 || y < 0 || x >= width || y >= height)
+    throw Failure("(" + std::to_string(x) + ", " + std::to_string(y) + ") is off the screen");
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  // Absolute coordinates run from 0 to 65535 over the screen; aim at the pixel's middle.
+  inputs[0].mi.dx = static_cast<LONG>((x * 65536LL + 32768) / width);
+  inputs[0].mi.dy = static_cast<LONG>((y * 65536LL + 32768) / height);
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  if (SendInput(3, inputs, sizeof(INPUT)) != 3)
+    throw Failure("SendInput failed: error " + std::to_string(GetLastError()));
 }
 
 }  // namespace kv

@@ -21,4 +21,8 @@ std::string MessageBoxJson(HWND box);
 // A Failure of `send` within the wait is thrown on.
 std::string Act(DWORD pid, std::function<void()> send, int waitMs);
 
+// A left click at a point of the screen as the mouse makes it (SendInput): it reaches whatever
+// window is there, or none when that window takes no input.
+void MouseClick(int x, int y);
+
 }  // namespace kv

@@ -229,9 +229,10 @@ const std::map<std::string, Command>& Commands() {
                   if (running) TerminateProcess(s.Process(), 1);
                   return json::Bool(running);
                 }}},
-      {"close", {"close   (WM_CLOSE to the main window, as its close button)",
+      {"close", {"close [sel]   (WM_CLOSE to the window, the main one by default, as its close button)",
                  [](Session& s, const Args& a) {
-                   if (!PostMessageW(s.Main(), WM_CLOSE, 0, 0)) throw Failure("cannot post WM_CLOSE");
+                   HWND window = a.Count() ? s.Resolve(a.Word(1)) : s.Main();
+                   if (!PostMessageW(window, WM_CLOSE, 0, 0)) throw Failure("cannot post WM_CLOSE");
                    return json::Bool(true);
                  }}},
       {"acp", {"acp",
@@ -333,6 +334,11 @@ const std::map<std::string, Command>& Commands() {
                    WriteIpAddress(s.Resolve(a.Word(1)), a.Wide(2));
                    return json::Bool(true);
                  }}},
+      {"mouse-click", {"mouse-click <x> <y>   (a left click at that point of the screen, through SendInput)",
+                       [](Session&, const Args& a) {
+                         MouseClick(a.Int(1), a.Int(2));
+                         return json::Bool(true);
+                       }}},
       {"select", {"select <sel> <index> [wait]   (list box, combo box, tab control, list view)",
                   [](Session& s, const Args& a) {
                     HWND control = Actionable(s, a.Word(1));

@@ -7,6 +7,8 @@ korvane_main.ico   the window's icon: a shield holding a small network, 256/48/3
 korvane_add.ico    a green disc with a plus, 48/32/24 px
 korvane_modify.ico a pencil, 48/32/24 px
 korvane_delete.ico a red cross, 48/32/24 px
+korvane_ok.ico     a green tick, 48/32/24 px
+korvane_cancel.ico an orange-red cross on a light disc, 48/32/24 px
 
 Every image is 32-bit with alpha. Shapes are signed distance functions in a unit square, so each
 size is drawn sharp, with one-pixel antialiasing, rather than scaled from a big picture. The
@@ -249,6 +251,29 @@ def delete_icon(size):
     ]
 
 
+def ok_icon(size):
+    # One stroke: a short arm down to the bottom point, a long one up to the right.
+    arm = 0.085 if size > 24 else 0.1
+    tick = cached(union(capsule(0.20, 0.52, 0.42, 0.74, arm),
+                        capsule(0.42, 0.74, 0.80, 0.28, arm)))
+    return [
+        (grown(tick, 0.045), solid((15, 85, 25))),
+        (tick, vertical((120, 220, 90), (30, 150, 45), 0.25, 0.8)),
+    ]
+
+
+def cancel_icon(size):
+    disc = circle(0.5, 0.5, 0.42)
+    arm = 0.07 if size > 24 else 0.085
+    cross = cached(union(capsule(0.33, 0.33, 0.67, 0.67, arm),
+                         capsule(0.67, 0.33, 0.33, 0.67, arm)))
+    return [
+        (grown(disc, 0.035), solid((150, 50, 10))),
+        (disc, vertical((255, 246, 236), (250, 222, 200), 0.1, 0.9)),
+        (cross, vertical((255, 120, 40), (225, 65, 20), 0.3, 0.7)),
+    ]
+
+
 # --- files -----------------------------------------------------------------------------------
 
 
@@ -299,6 +324,8 @@ ICONS = [
     ("korvane_add", add_icon, (48, 32, 24)),
     ("korvane_modify", modify_icon, (48, 32, 24)),
     ("korvane_delete", delete_icon, (48, 32, 24)),
+    ("korvane_ok", ok_icon, (48, 32, 24)),
+    ("korvane_cancel", cancel_icon, (48, 32, 24)),
 ]
 
 

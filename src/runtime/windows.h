@@ -59,6 +59,8 @@ class Windows {
   Text IpBoxAddress(ComponentRef c) { return GetText(c); }
   void SetIpBoxAddress(ComponentRef c, const Text& t) { SetText(c, t); }
   int ComboSelectedIndex(ComponentRef c) { return GetInt(c, IntProperty::ComboSelectedIndex); }
+  int ListBoxSelectedIndex(ComponentRef c) { return GetInt(c, IntProperty::ListBoxSelectedIndex); }
+  void SetListBoxSelectedIndex(ComponentRef c, int i) { SetInt(c, IntProperty::ListBoxSelectedIndex, i); }
   int TimerInterval(ComponentRef c) { return GetInt(c, IntProperty::TimerInterval); }
   // Appends `text` at the end of an edit box's contents.
   virtual void EditAppendText(ComponentRef edit, const Text& text) = 0;

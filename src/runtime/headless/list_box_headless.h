@@ -10,8 +10,12 @@ class HeadlessListBoxes final : public ListBoxes {
  public:
   explicit HeadlessListBoxes(HeadlessWindows& windows) : windows_(windows) {}
 
+  void ListBoxClear(ComponentRef listBox) override;
+  void ListBoxAddItem(ComponentRef listBox, const Text& text, int value) override;
+  Text ListBoxItemText(ComponentRef listBox, int index) override;
+
  private:
-  [[maybe_unused]] HeadlessWindows& windows_;
+  HeadlessWindows& windows_;
 };
 
 }  // namespace rt::headless

@@ -30,6 +30,7 @@ struct ControlState {
   bool disabled = false;
   int left = 0, top = 0, width = 0, height = 0;
   std::vector<Text> items;        // combo/list items, tab pages, tree items, list-view columns
+  std::vector<int> itemValues;    // list-box items' values, parallel to `items`
   std::vector<int> columnWidths;  // list-view columns
   int selected = -1;
   int timerInterval = 0;

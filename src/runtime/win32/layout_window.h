@@ -62,6 +62,11 @@ class LayoutWindow {
   Text ComboItemText(std::uint32_t control, int index);
   void ComboSelectByText(std::uint32_t control, const Text& text);
 
+  // List boxes (defined in list_box_win32.cpp).
+  void ListBoxClear(std::uint32_t control);
+  void ListBoxAddItem(std::uint32_t control, const Text& text, int value);
+  Text ListBoxItemText(std::uint32_t control, int index);
+
  private:
   struct Control {
     const ControlLayout* layout = nullptr;

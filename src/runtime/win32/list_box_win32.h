@@ -10,8 +10,12 @@ class Win32ListBoxes final : public ListBoxes {
  public:
   explicit Win32ListBoxes(Win32Windows& windows) : windows_(windows) {}
 
+  void ListBoxClear(ComponentRef listBox) override;
+  void ListBoxAddItem(ComponentRef listBox, const Text& text, int value) override;
+  Text ListBoxItemText(ComponentRef listBox, int index) override;
+
  private:
-  [[maybe_unused]] Win32Windows& windows_;
+  Win32Windows& windows_;
 };
 
 }  // namespace rt::win32

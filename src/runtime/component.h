@@ -25,6 +25,10 @@ enum class ComponentKind : std::uint8_t {
   Timer,
   Menu,
   MenuItem,
+  CheckBox,
+  Canvas,       // a drawing surface
+  ImageButton,  // a button drawn from four pictures (normal, hot, pressed, disabled)
+  FileDialog,   // no window of its own until it is shown
 };
 
 // A window identifier and a control identifier (0 for the window itself), with the kind of the
@@ -70,6 +74,17 @@ enum class IntProperty : std::uint8_t {
   GridRowCount,
   CheckBoxChecked,
 };
+
+// The `shift` argument of KeyDown and the `keys` argument of MouseLeftDown: the modifier keys
+// held, as bits.
+inline constexpr int kShiftCtrl = 1;
+inline constexpr int kShiftShift = 2;
+inline constexpr int kShiftAlt = 4;
+
+// Key codes the program tests in KeyDown (Windows's virtual-key codes).
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEscape = 27;
 
 // Message-box flags and results as the program passes and tests them.
 inline constexpr int kMessageOk = 0;

@@ -12,8 +12,17 @@ struct Program;  // the program's state, passed to every handler
 
 namespace rt {
 
+// Handlers, one type per shape of event: most events carry nothing; TrayIconEvent carries a code;
+// KeyDown the key code and the modifier keys held (kShiftCtrl ...); MouseLeftDown the point in
+// the component's client area and the modifier keys held. Handlers that carry arguments return
+// no verdict: the runtime's own handling of the key or click goes on after them.
 using Handler = void (*)(korvane::Program&);
 using ArgHandler = void (*)(korvane::Program&, int argument);
+using KeyHandler = void (*)(korvane::Program&, int key, int shift);
+using MouseHandler = void (*)(korvane::Program&, int x, int y, int keys);
+
+// A picture given with a layout: the bytes of an image file (JPEG, BMP, ICO ...), empty for none.
+using PictureBytes = std::span<const std::uint8_t>;
 
 // A colour as 0x00BBGGRR; kDefaultColour leaves the runtime's own.
 using Colour = std::uint32_t;
@@ -55,7 +64,13 @@ struct ControlLayout {
   bool multiLine = false;
   bool verticalScroll = false;
   int iconId = 0;          // resource of a styled button's icon
+  bool password = false;   // edit box: the input shows as "*"
+  int typingLimit = 0;     // edit box: the most bytes the user may type; 0 no limit
+  bool bordered = false;   // picture box: a border around it
+  PictureBytes picture = {};  // picture box: the picture it shows
   Handler handler = nullptr;  // the one event the kind delivers (click, selection, tick)
+  KeyHandler onKeyDown = nullptr;          // edit box: before dialog navigation sees the key
+  MouseHandler onMouseLeftDown = nullptr;  // transparent label (and label)
 };
 
 struct MenuItemLayout {
@@ -78,10 +93,15 @@ struct WindowLayout {
   int iconId = 0;
   std::span<const ControlLayout> controls = {};
   std::span<const MenuLayout> menus = {};
+  bool borderless = false;  // no border and no title bar
+  bool topMost = false;     // stays above windows that are not top-most
+  PictureBytes backgroundPicture = {};  // drawn under the controls, stretched to the client area
   Handler onCreated = nullptr;
+  // The user closes the window by its frame: the handler runs, then the window is destroyed.
   Handler onClosing = nullptr;
   Handler onResized = nullptr;
   ArgHandler onTrayIcon = nullptr;
+  MouseHandler onMouseLeftDown = nullptr;  // a press on the window's own client area
 };
 
 // The event each kind delivers to ControlLayout::handler.
@@ -89,6 +109,7 @@ constexpr bool DeliversEvent(ComponentKind kind, EventKind event) {
   switch (kind) {
     case ComponentKind::Button: return event == EventKind::ButtonClicked;
     case ComponentKind::StyledButton: return event == EventKind::SuperButtonClicked;
+    case ComponentKind::ImageButton: return event == EventKind::ImageButtonClicked;
     case ComponentKind::ComboBox: return event == EventKind::ComboSelectionChanged;
     case ComponentKind::ListBox: return event == EventKind::ListBoxSelectionChanged;
     case ComponentKind::ListView: return event == EventKind::ListViewSelectionChanged;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "runtime/component.h"
 #include "runtime/layout.h"
@@ -28,6 +29,18 @@ class Windows {
   virtual void RegisterExitRoutine(std::function<void()> routine) = 0;
   // Creates the window and its controls from the layout, shows it, then delivers WindowCreated.
   virtual void LoadStartWindow(const WindowLayout& layout) = 0;
+  // Creates a new instance of the window and its controls from the layout, shows it, then
+  // delivers WindowCreated. `parent` (a window; {} for none) owns the new window, which stays
+  // above it. A modal window disables its parent (without one, every other window of the
+  // program) and the call runs the events of all windows until the new window is destroyed
+  // (by DestroyComponent, or by the user closing it, which delivers WindowClosing first); then
+  // the disabled windows are enabled again. A modeless call returns once WindowCreated has run.
+  // From then on the window's id names this instance; once it is destroyed the id names nothing
+  // until the layout is loaded again.
+  virtual void LoadWindow(const WindowLayout& layout, ComponentRef parent, bool modal) = 0;
+  // Destroys a window (with its controls and timers) or one control; a component that is not
+  // there is left alone.
+  virtual void DestroyComponent(ComponentRef component) = 0;
   // Takes events and runs their handlers, one at a time, until the program ends.
   virtual void RunMessageLoop() = 0;
   // Waits for the threads the program started, runs the exit routine (once, whatever the number
@@ -74,9 +87,13 @@ class Windows {
   virtual void ReportRuntimeError(int code) = 0;
 
  protected:
-  // Runs a handler of the program; a run-time error it raises is reported, not thrown on.
-  void Deliver(Handler handler);
-  void Deliver(ArgHandler handler, int argument);
+  // Runs a handler of the program (nothing when there is none) with the event's arguments; a
+  // run-time error it raises is reported, not thrown on.
+  template <class... Args>
+  void Deliver(void (*handler)(korvane::Program&, Args...), std::type_identity_t<Args>... args) {
+    if (handler == nullptr || program_ == nullptr) return;
+    RunGuarded([&] { handler(*program_, args...); });
+  }
   // Runs a routine of a thread the program started, reporting its run-time errors.
   void RunGuarded(const std::function<void()>& routine);
 

@@ -146,6 +146,16 @@ class Driver:
     def type(self, sel, text, wait_ms=5000):
         return self.call("type", sel, text, wait_ms, wait_ms=wait_ms)
 
+    def post_key(self, sel, key):
+        """Posts a key (a virtual-key code) to a control, as typed input arrives: through the
+        program's message loop. Returns at once; read the effect with wait_text."""
+        return self.call("post-key", sel, key)
+
+    def post_mouse(self, sel, x, y, keys=0):
+        """Posts a left-button press and release at (x, y) of the window's client area, with the
+        MK_ bits `keys` besides MK_LBUTTON. Returns at once."""
+        return self.call("post-mouse", sel, x, y, keys)
+
     def setip(self, sel, address):
         return self.call("setip", sel, address)
 

@@ -12,9 +12,12 @@ void HeadlessWindows::RegisterExitRoutine(std::function<void()> routine) {
   exitRoutine_ = std::move(routine);
 }
 
-void HeadlessWindows::LoadWindow(const WindowLayout& layout) {
-  std::lock_guard lock(mutex_);
+void HeadlessWindows::Build(const WindowLayout& layout) {
+  // A new instance: nothing of an earlier one with the same id is left.
+  std::erase_if(controls_, [&](const auto& entry) { return entry.first.first == layout.id; });
+  std::erase_if(menuHandlers_, [&](const auto& entry) { return entry.first.first == layout.id; });
   windows_[layout.id] = &layout;
+  ++openings_[layout.id];
   ControlState& window = controls_[{layout.id, 0}];
   window.text = layout.caption;
   window.left = layout.left;
@@ -44,6 +47,75 @@ void HeadlessWindows::LoadWindow(const WindowLayout& layout) {
       controls_[{layout.id, item.id}].text = item.caption;
       menuHandlers_[{layout.id, item.id}] = item.handler;
     }
+  }
+}
+
+void HeadlessWindows::LoadWindow(const WindowLayout& layout) {
+  std::lock_guard lock(mutex_);
+  Build(layout);
+}
+
+void HeadlessWindows::LoadWindow(const WindowLayout& layout, ComponentRef parent, bool modal) {
+  {
+    std::lock_guard lock(mutex_);
+    Build(layout);
+  }
+  if (!modal) {
+    Deliver(layout.onCreated);
+    return;
+  }
+  struct Blocked {
+    HeadlessWindows& self;
+    std::vector<std::uint32_t> windows;
+    ~Blocked() { self.Unblock(windows); }
+  } blocked{*this, BlockForModal(layout.id, parent)};
+  Deliver(layout.onCreated);
+  std::function<void()> session;
+  {
+    std::lock_guard lock(mutex_);
+    if (!modalSessions_.empty()) {
+      session = std::move(modalSessions_.front());
+      modalSessions_.pop_front();
+    }
+  }
+  if (Window(layout.id) == &layout && session) session();
+  if (Window(layout.id) == &layout) CloseWindow(layout.id);
+}
+
+std::vector<std::uint32_t> HeadlessWindows::BlockForModal(std::uint32_t modal, ComponentRef parent) {
+  std::lock_guard lock(mutex_);
+  std::vector<std::uint32_t> blocked;
+  if (parent.window != 0) {
+    if (windows_.count(parent.window) != 0) blocked.push_back(parent.window);
+  } else {
+    for (const auto& [id, layout] : windows_) {
+      if (id != modal) blocked.push_back(id);
+    }
+  }
+  for (std::uint32_t id : blocked) ++modalBlocks_[id];
+  return blocked;
+}
+
+void HeadlessWindows::Unblock(const std::vector<std::uint32_t>& windows) {
+  std::lock_guard lock(mutex_);
+  for (std::uint32_t id : windows) {
+    if (--modalBlocks_[id] <= 0) modalBlocks_.erase(id);
+  }
+}
+
+void HeadlessWindows::DestroyComponent(ComponentRef component) {
+  std::lock_guard lock(mutex_);
+  if (component.control == 0) {
+    std::erase_if(controls_, [&](const auto& entry) { return entry.first.first == component.window; });
+    std::erase_if(menuHandlers_,
+                  [&](const auto& entry) { return entry.first.first == component.window; });
+    windows_.erase(component.window);
+  } else {
+    controls_.erase(KeyOf(component));
+  }
+  if (focus_.window == component.window &&
+      (component.control == 0 || focus_.control == component.control)) {
+    focus_ = {};
   }
 }
 
@@ -210,13 +282,84 @@ Handler HeadlessWindows::HandlerOf(ComponentRef component) {
   return it == menuHandlers_.end() ? nullptr : it->second;
 }
 
-void HeadlessWindows::Click(ComponentRef component) { Deliver(HandlerOf(component)); }
+const ControlLayout* HeadlessWindows::LayoutOf(ComponentRef component) {
+  std::lock_guard lock(mutex_);
+  CheckReachable(component);
+  return At(component).layout;
+}
 
-void HeadlessWindows::Type(ComponentRef component, const Text& text) { SetText(component, text); }
+void HeadlessWindows::CheckReachable(ComponentRef component) {
+  At(component);
+  if (modalBlocks_.count(component.window) != 0) {
+    throw std::logic_error("window " + std::to_string(component.window) +
+                           " is disabled by a modal window");
+  }
+}
+
+void HeadlessWindows::Click(ComponentRef component) {
+  {
+    std::lock_guard lock(mutex_);
+    CheckReachable(component);
+  }
+  Deliver(HandlerOf(component));
+}
+
+void HeadlessWindows::Type(ComponentRef component, const Text& text) {
+  {
+    std::lock_guard lock(mutex_);
+    CheckReachable(component);
+  }
+  SetText(component, text);
+}
 
 void HeadlessWindows::SelectItem(ComponentRef component, int index) {
+  {
+    std::lock_guard lock(mutex_);
+    CheckReachable(component);
+  }
   SetInt(component, IntProperty::ComboSelectedIndex, index);
   Deliver(HandlerOf(component));
+}
+
+void HeadlessWindows::PressKey(ComponentRef component, int key, int shift) {
+  const ControlLayout* layout = LayoutOf(component);
+  if (layout != nullptr) Deliver(layout->onKeyDown, key, shift);
+}
+
+void HeadlessWindows::MouseDown(ComponentRef component, int x, int y, int keys) {
+  if (component.control == 0) {
+    {
+      std::lock_guard lock(mutex_);
+      CheckReachable(component);
+    }
+    const WindowLayout* window = Window(component.window);
+    if (window != nullptr) Deliver(window->onMouseLeftDown, x, y, keys);
+    return;
+  }
+  const ControlLayout* layout = LayoutOf(component);
+  if (layout != nullptr) Deliver(layout->onMouseLeftDown, x, y, keys);
+}
+
+void HeadlessWindows::CloseWindow(std::uint32_t windowId) {
+  const ComponentRef window{windowId, 0, ComponentKind::Window};
+  {
+    std::lock_guard lock(mutex_);
+    CheckReachable(window);
+  }
+  const WindowLayout* layout = Window(windowId);
+  Deliver(layout->onClosing);
+  if (Window(windowId) == layout) DestroyComponent(window);
+}
+
+void HeadlessWindows::TrayIconEvent(std::uint32_t windowId, int code) {
+  const WindowLayout* layout = Window(windowId);
+  if (layout == nullptr) throw std::logic_error("no window " + std::to_string(windowId));
+  Deliver(layout->onTrayIcon, code);
+}
+
+void HeadlessWindows::WhileModal(std::function<void()> session) {
+  std::lock_guard lock(mutex_);
+  modalSessions_.push_back(std::move(session));
 }
 
 bool HeadlessWindows::TickTimer(ComponentRef timer) {
@@ -253,6 +396,17 @@ std::vector<MessageRecord> HeadlessWindows::Messages() {
 std::vector<int> HeadlessWindows::RuntimeErrors() {
   std::lock_guard lock(mutex_);
   return runtimeErrors_;
+}
+
+int HeadlessWindows::Openings(std::uint32_t windowId) {
+  std::lock_guard lock(mutex_);
+  auto it = openings_.find(windowId);
+  return it == openings_.end() ? 0 : it->second;
+}
+
+bool HeadlessWindows::BlockedByModal(std::uint32_t windowId) {
+  std::lock_guard lock(mutex_);
+  return modalBlocks_.count(windowId) != 0;
 }
 
 const WindowLayout* HeadlessWindows::Window(std::uint32_t windowId) {

@@ -51,6 +51,10 @@ class HeadlessWindows final : public Windows {
   // --- Windows -----------------------------------------------------------------------------
   void RegisterExitRoutine(std::function<void()> routine) override;
   void LoadStartWindow(const WindowLayout& layout) override;
+  // A modal window runs the next session given to WhileModal, then, if the window is still
+  // there, the user closes it by its frame.
+  void LoadWindow(const WindowLayout& layout, ComponentRef parent, bool modal) override;
+  void DestroyComponent(ComponentRef component) override;
   void RunMessageLoop() override;
   void ExitProgram(int code) override;
   void StartThread(std::function<void()> routine) override;
@@ -67,10 +71,24 @@ class HeadlessWindows final : public Windows {
   ByteArray WindowIcon(ComponentRef window) override;
 
   // --- The user ----------------------------------------------------------------------------
-  // Loads a window without a message loop, for tests of single handlers.
+  // Every action on a window that a modal window has disabled is a fault of the test
+  // (std::logic_error), as a real user cannot reach it.
+  //
+  // Loads a window (a new instance) without delivering WindowCreated, for tests of single
+  // handlers.
   void LoadWindow(const WindowLayout& layout);
-  // Clicks a button, styled button or menu item: runs its handler.
+  // The user's actions in the next modal window that opens, while it is open.
+  void WhileModal(std::function<void()> session);
+  // Clicks a button, styled button, image button or menu item: runs its handler.
   void Click(ComponentRef component);
+  // A key pressed in an edit box: its KeyDown handler runs.
+  void PressKey(ComponentRef component, int key, int shift = 0);
+  // The left mouse button pressed on a window or a label, at a point of its client area.
+  void MouseDown(ComponentRef component, int x, int y, int keys = 0);
+  // The user closes a window by its frame: WindowClosing runs, then the window is destroyed.
+  void CloseWindow(std::uint32_t windowId);
+  // An event of a window's tray icon, with its code.
+  void TrayIconEvent(std::uint32_t windowId, int code);
   // Types into an edit box or IP box (replaces its text).
   void Type(ComponentRef component, const Text& text);
   // Selects an item of a combo or list box as the user does: runs the selection handler.
@@ -90,7 +108,12 @@ class HeadlessWindows final : public Windows {
   ComponentRef Focus();
   std::vector<MessageRecord> Messages();
   std::vector<int> RuntimeErrors();
+  // The layout of the window's live instance; null when the window is not there.
   const WindowLayout* Window(std::uint32_t windowId);
+  // How many instances of the window were loaded so far.
+  int Openings(std::uint32_t windowId);
+  // Whether a modal window keeps the user from this window.
+  bool BlockedByModal(std::uint32_t windowId);
   int ExitRoutineRuns() const { return exitRoutineRuns_; }
   int ExitCode() const { return exitCode_; }
   bool Ended() const { return ended_; }
@@ -104,10 +127,20 @@ class HeadlessWindows final : public Windows {
   using Key = std::pair<std::uint32_t, std::uint32_t>;
   static Key KeyOf(ComponentRef c) { return {c.window, c.control}; }
   Handler HandlerOf(ComponentRef component);
+  const ControlLayout* LayoutOf(ComponentRef component);
+  void Build(const WindowLayout& layout);  // lock held
+  // Throws when a modal window keeps the user from the component's window.
+  void CheckReachable(ComponentRef component);  // lock held
+  // Disables the windows a modal window keeps the user from; gives them back.
+  std::vector<std::uint32_t> BlockForModal(std::uint32_t modal, ComponentRef parent);
+  void Unblock(const std::vector<std::uint32_t>& windows);
 
   std::mutex mutex_;
   std::map<Key, ControlState> controls_;
-  std::map<std::uint32_t, const WindowLayout*> windows_;
+  std::map<std::uint32_t, const WindowLayout*> windows_;  // the live instances
+  std::map<std::uint32_t, int> openings_;
+  std::map<std::uint32_t, int> modalBlocks_;  // window -> modal windows that disable it
+  std::deque<std::function<void()>> modalSessions_;
   std::map<Key, Handler> menuHandlers_;
   ComponentRef focus_{};
   std::vector<MessageRecord> messages_;

@@ -32,7 +32,12 @@ WindowKind KindOf(const ControlLayout& layout, const wchar_t* containerClass) {
       return {containerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
     case ComponentKind::Label:
     case ComponentKind::TransparentLabel:
-      return {WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0};
+      // A label that takes mouse presses gets them itself; any other lets them through to
+      // what lies under it.
+      return {WC_STATICW,
+              static_cast<DWORD>(SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE) |
+                  (layout.onMouseLeftDown != nullptr ? DWORD{SS_NOTIFY} : DWORD{0}),
+              0};
     case ComponentKind::EditBox: {
       const DWORD lines = layout.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN
                                            : ES_AUTOHSCROLL;

@@ -10,6 +10,8 @@ class EventSink {
  public:
   virtual void RunHandler(Handler handler) = 0;
   virtual void RunHandler(ArgHandler handler, int argument) = 0;
+  virtual void RunHandler(KeyHandler handler, int key, int shift) = 0;
+  virtual void RunHandler(MouseHandler handler, int x, int y, int keys) = 0;
 
  protected:
   ~EventSink() = default;

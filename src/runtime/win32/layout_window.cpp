@@ -74,7 +74,7 @@ LayoutWindow::LayoutWindow(HINSTANCE instance, const WindowLayout& layout, Event
 
 LayoutWindow::~LayoutWindow() { Destroy(); }
 
-bool LayoutWindow::Create() {
+bool LayoutWindow::Create(HWND owner) {
   UniqueMenu bar;
   BuildMenuBar(bar);
   const std::wstring caption = ToWide(layout_.caption);
@@ -83,7 +83,7 @@ bool LayoutWindow::Create() {
   // The layout gives the outer rectangle, which is what CreateWindowEx takes.
   const HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, caption.c_str(), style,
                                       layout_.left, layout_.top, layout_.width, layout_.height,
-                                      nullptr, bar.Get(), instance_, this);
+                                      owner, bar.Get(), instance_, this);
   if (window == nullptr) {
     menuIndex_.clear();
     return false;
@@ -142,6 +142,38 @@ void LayoutWindow::Show() {
 
 void LayoutWindow::Destroy() {
   if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void LayoutWindow::DestroyControl(std::uint32_t id) {
+  Control* control = Find(id);
+  if (control == nullptr || window_ == nullptr) return;
+  control->attempted = true;  // never made again
+  if (control->timerInterval > 0) KillTimer(window_, id);
+  control->timerInterval = 0;
+  if (control->window != nullptr) {
+    const HWND child = control->window;
+    control->window = nullptr;
+    DestroyWindow(child);
+  }
+}
+
+KeyHandler LayoutWindow::KeyHandlerOf(HWND target) const {
+  const Control* control = FindByHandle(target);
+  if (control == nullptr || control->layout->kind != ComponentKind::EditBox) return nullptr;
+  return control->layout->onKeyDown;
+}
+
+MouseHandler LayoutWindow::MouseHandlerOf(HWND target) const {
+  if (target == nullptr) return nullptr;
+  if (target == window_) return layout_.onMouseLeftDown;
+  const Control* control = FindByHandle(target);
+  return control == nullptr ? nullptr : control->layout->onMouseLeftDown;
+}
+
+const LayoutWindow::Control* LayoutWindow::FindByHandle(HWND handle) const {
+  if (handle == nullptr || window_ == nullptr) return nullptr;
+  const Control* control = Find(static_cast<std::uint32_t>(GetDlgCtrlID(handle)));
+  return control != nullptr && control->window == handle ? control : nullptr;
 }
 
 LayoutWindow::Control* LayoutWindow::Find(std::uint32_t id) {
@@ -233,6 +265,8 @@ LRESULT LayoutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         control.timerInterval = 0;
       }
       menuIndex_.clear();
+      // Wakes a modal loop that waits for this window's end in GetMessage.
+      PostMessageW(nullptr, WM_NULL, 0, 0);
       break;
     default:
       break;

@@ -31,15 +31,23 @@ class LayoutWindow {
   ~LayoutWindow();
 
   // Creates the window (hidden) and the controls the user sees first: all but those on tab pages
-  // that are not current, which Show makes. False when the window itself could not be created. A
-  // control that cannot be created is left out (its operations then do nothing).
-  bool Create();
+  // that are not current, which Show makes. `owner`, when given, owns the window (it stays above
+  // it and goes with it). False when the window itself could not be created. A control that
+  // cannot be created is left out (its operations then do nothing).
+  bool Create(HWND owner = nullptr);
   // Shows the window and paints it, then makes the controls of the pages that are not current
   // (hidden), so that the window appears complete at once; every control exists when it returns.
   // A resize meanwhile reaches the program's handler only then.
   void Show();
   // Destroys the window and its controls and timers; operations then do nothing.
   void Destroy();
+  // Destroys one control (its timer, for a timer); its operations then do nothing.
+  void DestroyControl(std::uint32_t control);
+
+  // The handlers of an input message posted to `target` (this window or one of its controls):
+  // KeyDown of an edit box, MouseLeftDown of the window or a label. Null when there is none.
+  KeyHandler KeyHandlerOf(HWND target) const;
+  MouseHandler MouseHandlerOf(HWND target) const;
 
   HWND Handle() const { return window_; }
   const WindowLayout& Layout() const { return layout_; }
@@ -121,6 +129,7 @@ class LayoutWindow {
 
   Control* Find(std::uint32_t id);
   const Control* Find(std::uint32_t id) const;
+  const Control* FindByHandle(HWND handle) const;
   HWND WindowOf(std::uint32_t control);
   // With `pages`, the current pages are taken from there (and the ones asked are kept there).
   bool ShownOnItsPage(const Control& control, CurrentPages* pages = nullptr) const;

@@ -13,6 +13,21 @@ struct RunRequest {
   std::exception_ptr error;
 };
 
+struct HelperCall {
+  const std::function<void()>* call;
+  std::exception_ptr error;
+};
+
+DWORD WINAPI HelperThreadEntry(void* parameter) {
+  auto* helper = static_cast<HelperCall*>(parameter);
+  try {
+    (*helper->call)();
+  } catch (...) {
+    helper->error = std::current_exception();
+  }
+  return 0;
+}
+
 // Serves the messages other threads have sent to this thread's windows, and nothing else.
 void ServeSentMessages() {
   MSG message;
@@ -67,6 +82,25 @@ void UiThread::Wait(HANDLE object) const {
     if (result != WAIT_OBJECT_0 + 1) return;  // signalled, or the handle cannot be waited for
     ServeSentMessages();
   }
+}
+
+void UiThread::RunOnHelperThread(const std::function<void()>& call) const {
+  if (!IsCurrent()) {
+    call();
+    return;
+  }
+  HelperCall helper{&call, nullptr};
+  const HANDLE thread = CreateThread(nullptr, 0, HelperThreadEntry, &helper, 0, nullptr);
+  if (thread == nullptr) {
+    call();
+    return;
+  }
+  Wait(thread);
+  // Wait ends early only for a handle that cannot be waited for; the helper must have ended
+  // before `helper` goes.
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  if (helper.error) std::rethrow_exception(helper.error);
 }
 
 void UiThread::Sleep(int milliseconds) const {

@@ -59,10 +59,96 @@ void Win32Windows::LoadStartWindow(const WindowLayout& layout) {
   });
 }
 
+void Win32Windows::LoadWindow(const WindowLayout& layout, ComponentRef parent, bool modal) {
+  OnUiThread([&] {
+    const LayoutWindow* owner = parent.window != 0 ? WindowOf(parent) : nullptr;
+    const HWND ownerHandle = owner != nullptr ? owner->Handle() : nullptr;
+    EventSink& events = *this;
+    auto window = std::make_unique<LayoutWindow>(instance_, layout, events, fonts_);
+    if (!window->Create(ownerHandle)) {
+      const std::wstring text = L"无法创建窗口：" + ToWide(layout.caption);
+      MessageBoxW(OwnerWindow(), text.c_str(), kRuntimeErrorTitle, MB_OK | MB_ICONERROR);
+      return;
+    }
+    // Destroyed windows stay in the list until the message loop drops them, so this one stays
+    // where it is while its handlers run.
+    LayoutWindow& shown = *window;
+    windows_.push_back(std::move(window));
+    const std::vector<HWND> disabled =
+        modal ? DisableForModal(shown.Handle(), ownerHandle) : std::vector<HWND>();
+    shown.Show();
+    Deliver(layout.onCreated);
+    if (!modal) return;
+    RunModalLoop(shown);
+    for (const HWND handle : disabled) {
+      if (IsWindow(handle)) EnableWindow(handle, TRUE);
+    }
+    // The modal window was the active one; activation goes back to the window it kept the user
+    // from.
+    if (!disabled.empty() && IsWindow(disabled.front()) && IsWindowVisible(disabled.front())) {
+      SetActiveWindow(disabled.front());
+    }
+  });
+}
+
+std::vector<HWND> Win32Windows::DisableForModal(HWND modal, HWND owner) {
+  std::vector<HWND> candidates;
+  if (owner != nullptr) {
+    candidates.push_back(owner);
+  } else {
+    for (const auto& window : windows_) {
+      if (window->Handle() != nullptr && window->Handle() != modal) {
+        candidates.push_back(window->Handle());
+      }
+    }
+  }
+  std::vector<HWND> disabled;
+  for (const HWND handle : candidates) {
+    if (IsWindowEnabled(handle)) {
+      EnableWindow(handle, FALSE);
+      disabled.push_back(handle);
+    }
+  }
+  return disabled;
+}
+
+void Win32Windows::RunModalLoop(const LayoutWindow& window) {
+  MSG message;
+  while (window.Handle() != nullptr) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == -1) return;
+    if (got == 0) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the outer loop to see
+      return;
+    }
+    Dispatch(message);
+  }
+}
+
+void Win32Windows::DestroyComponent(ComponentRef component) {
+  OnUiThread([&] {
+    LayoutWindow* window = WindowOf(component);
+    if (window == nullptr) return;
+    if (component.control == 0) {
+      window->Destroy();
+    } else {
+      window->DestroyControl(component.control);
+    }
+  });
+}
+
+void Win32Windows::ForgetDestroyedWindows() {
+  // The start window stays: it owns the message boxes and ends the loop.
+  for (std::size_t i = windows_.size(); i-- > 1;) {
+    if (windows_[i]->Handle() == nullptr) windows_.erase(windows_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
 void Win32Windows::RunMessageLoop() {
   if (!uiThread_.IsCurrent()) return;
   MSG message;
   for (;;) {
+    ForgetDestroyedWindows();  // no handler runs between two messages of this loop
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return;  // WM_QUIT: the start window is gone
     Dispatch(message);
@@ -70,13 +156,47 @@ void Win32Windows::RunMessageLoop() {
 }
 
 void Win32Windows::Dispatch(MSG& message) {
+  if (message.message == WM_KEYDOWN || message.message == WM_LBUTTONDOWN) {
+    DeliverInputEvent(message);
+    if (message.hwnd != nullptr && !IsWindow(message.hwnd)) return;  // the handler destroyed it
+  }
+  // Handlers that run meanwhile may load windows: the list may grow under a loop over it.
+  std::vector<HWND> handles;
   for (const auto& window : windows_) {
-    const HWND handle = window->Handle();
+    if (window->Handle() != nullptr) handles.push_back(window->Handle());
+  }
+  for (const HWND handle : handles) {
     // Tab and arrow keys move between controls as in a dialog box.
-    if (handle != nullptr && IsDialogMessageW(handle, &message)) return;
+    if (IsWindow(handle) && IsDialogMessageW(handle, &message)) return;
   }
   TranslateMessage(&message);
   DispatchMessageW(&message);
+}
+
+void Win32Windows::DeliverInputEvent(const MSG& message) {
+  int modifiers = 0;
+  if (GetKeyState(VK_CONTROL) < 0) modifiers |= kShiftCtrl;
+  if (GetKeyState(VK_SHIFT) < 0) modifiers |= kShiftShift;
+  if (GetKeyState(VK_MENU) < 0) modifiers |= kShiftAlt;
+  for (std::size_t i = 0; i < windows_.size(); ++i) {
+    LayoutWindow& window = *windows_[i];
+    if (window.Handle() == nullptr) continue;
+    if (message.message == WM_KEYDOWN) {
+      if (const KeyHandler handler = window.KeyHandlerOf(message.hwnd)) {
+        Deliver(handler, static_cast<int>(message.wParam), modifiers);
+        return;
+      }
+    } else if (const MouseHandler handler = window.MouseHandlerOf(message.hwnd)) {
+      // The press itself says which of Ctrl and Shift were held.
+      int keys = modifiers & kShiftAlt;
+      if ((message.wParam & MK_CONTROL) != 0) keys |= kShiftCtrl;
+      if ((message.wParam & MK_SHIFT) != 0) keys |= kShiftShift;
+      const int x = static_cast<short>(LOWORD(message.lParam));
+      const int y = static_cast<short>(HIWORD(message.lParam));
+      Deliver(handler, x, y, keys);
+      return;
+    }
+  }
 }
 
 bool Win32Windows::DispatchWaitingMessages() {
@@ -195,15 +315,20 @@ ByteArray Win32Windows::WindowIcon(ComponentRef window) {
 }
 
 LayoutWindow* Win32Windows::WindowOf(ComponentRef component) {
-  for (const auto& window : windows_) {
-    if (window->Id() == component.window) return window->Handle() != nullptr ? window.get() : nullptr;
+  for (auto window = windows_.rbegin(); window != windows_.rend(); ++window) {
+    if ((*window)->Id() == component.window && (*window)->Handle() != nullptr) return window->get();
   }
   return nullptr;
 }
 
 HWND Win32Windows::OwnerWindow() const {
-  if (windows_.empty()) return nullptr;
-  return windows_.front()->Handle();
+  // The latest window the user can reach: a box owned by a window that a modal window disables
+  // would enable it again when it closes.
+  for (auto window = windows_.rbegin(); window != windows_.rend(); ++window) {
+    const HWND handle = (*window)->Handle();
+    if (handle != nullptr && IsWindowEnabled(handle) && IsWindowVisible(handle)) return handle;
+  }
+  return windows_.empty() ? nullptr : windows_.front()->Handle();
 }
 
 void Win32Windows::FocusComponent(ComponentRef component) {

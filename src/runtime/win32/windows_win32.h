@@ -31,6 +31,8 @@ class Win32Windows final : public Windows, private EventSink {
 
   void RegisterExitRoutine(std::function<void()> routine) override;
   void LoadStartWindow(const WindowLayout& layout) override;
+  void LoadWindow(const WindowLayout& layout, ComponentRef parent, bool modal) override;
+  void DestroyComponent(ComponentRef component) override;
   void RunMessageLoop() override;
   [[noreturn]] void ExitProgram(int code) override;
   void StartThread(std::function<void()> routine) override;
@@ -60,7 +62,8 @@ class Win32Windows final : public Windows, private EventSink {
       return result;
     }
   }
-  // The window a reference names; null when it is not (or no longer) there. UI thread only.
+  // The live instance of the window a reference names (the latest, should two be open); null
+  // when there is none. UI thread only.
   LayoutWindow* WindowOf(ComponentRef component);
   // Runs the TrayIconEvent handler of the window with the code. UI thread only.
   void DeliverTrayIconEvent(ComponentRef window, int code);
@@ -80,13 +83,27 @@ class Win32Windows final : public Windows, private EventSink {
 
   void RunHandler(Handler handler) override { Deliver(handler); }
   void RunHandler(ArgHandler handler, int argument) override { Deliver(handler, argument); }
+  void RunHandler(KeyHandler handler, int key, int shift) override { Deliver(handler, key, shift); }
+  void RunHandler(MouseHandler handler, int x, int y, int keys) override {
+    Deliver(handler, x, y, keys);
+  }
   static DWORD WINAPI ThreadEntry(void* parameter);
 
-  // The owner of message boxes: the start window while it exists.
+  // The owner of message boxes: the latest window the user can reach, else the start window.
   HWND OwnerWindow() const;
   // Pumps the messages waiting for this thread; false when WM_QUIT came (it is posted again).
   bool DispatchWaitingMessages();
   void Dispatch(MSG& message);
+  // KeyDown and MouseLeftDown of a posted input message, before the message goes on.
+  void DeliverInputEvent(const MSG& message);
+  // Runs the events of all windows until `window` is destroyed (or WM_QUIT comes; it is posted
+  // again).
+  void RunModalLoop(const LayoutWindow& window);
+  // Disables the windows a modal window keeps the user from: `owner`, or without one every other
+  // window of the program; gives the ones it disabled.
+  std::vector<HWND> DisableForModal(HWND modal, HWND owner);
+  // Drops the windows that are gone. Only where no handler of theirs can be running.
+  void ForgetDestroyedWindows();
   // Waits for every started thread other than the calling one, including threads those start.
   void WaitForStartedThreads();
 

@@ -329,6 +329,25 @@ const std::map<std::string, Command>& Commands() {
                     for (wchar_t c : text) Send(control, WM_CHAR, c == L'\n' ? L'\r' : c, 1, INFINITE);
                   }, a.Int(3, kDefaultActionMs));
                 }}},
+      {"post-key", {"post-key <sel> <virtual-key code>   (WM_KEYDOWN and WM_KEYUP posted, as a key typed)",
+                     [](Session& s, const Args& a) {
+                       HWND control = Actionable(s, a.Word(1));
+                       auto key = static_cast<WPARAM>(a.Int(2));
+                       if (!PostMessageW(control, WM_KEYDOWN, key, 1) ||
+                           !PostMessageW(control, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u)))
+                         throw Failure("cannot post the key");
+                       return json::Bool(true);
+                     }}},
+      {"post-mouse", {"post-mouse <sel> <x> <y> [MK_ bits]   (WM_LBUTTONDOWN and WM_LBUTTONUP posted, client coordinates)",
+                       [](Session& s, const Args& a) {
+                         HWND target = s.Resolve(a.Word(1));
+                         LPARAM at = MAKELPARAM(a.Int(2), a.Int(3));
+                         auto keys = static_cast<WPARAM>(a.Int(4, 0));
+                         if (!PostMessageW(target, WM_LBUTTONDOWN, keys | MK_LBUTTON, at) ||
+                             !PostMessageW(target, WM_LBUTTONUP, keys, at))
+                           throw Failure("cannot post the mouse press");
+                         return json::Bool(true);
+                       }}},
       {"setip", {"setip <sel> <a.b.c.d|\"\">",
                  [](Session& s, const Args& a) {
                    WriteIpAddress(s.Resolve(a.Word(1)), a.Wide(2));

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "runtime/array.h"
+#include "runtime/console.h"
+#include "runtime/network.h"
 #include "runtime/text.h"
 
 namespace korvane {
@@ -19,16 +21,7 @@ struct StartupItem {
 };
 
 // What the runtime reports for one network adapter.
-struct AdapterInfo {
-  Text name;
-  int number = 0;
-  Text physicalAddress;
-  Text ipAddress;
-  Text subnetMask;
-  Text defaultGateway;
-  Text extra1;
-  Text extra2;
-};
+using AdapterInfo = rt::AdapterInfo;
 
 // Screen pixels.
 struct CursorClipRect {
@@ -41,7 +34,7 @@ struct CursorClipRect {
 // The 41 globals, in the order of their slots. InitGlobals gives the arrays and records their
 // starting contents; FreeGlobals releases everything they own.
 struct Globals {
-  int consoleHandle = 0;
+  rt::ConsoleHandle consoleHandle = 0;
   int consoleDefaultAttribute = 0;
   Array<StartupItem> currentStartupItem;
   Array<StartupItem> startupItems;

@@ -23,6 +23,9 @@ class Files {
   // The whole file; empty when it cannot be read.
   virtual ByteArray ReadFileBytes(const Text& path) = 0;
   virtual bool RemoveFile(const Text& path) = 0;
+  // A path in `folder` (the temporary-files folder when none is given) that names no file yet;
+  // the file is not created. "" when the folder cannot be found.
+  virtual Text TempFileName(const Text& folder = {}) = 0;
 };
 
 }  // namespace rt

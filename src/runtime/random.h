@@ -1,8 +1,5 @@
-// Random numbers.
+// Random whole numbers.
 #pragma once
-
-#include "runtime/component.h"
-#include "runtime/text.h"
 
 namespace rt {
 
@@ -12,6 +9,11 @@ class Random {
   Random(const Random&) = delete;
   Random& operator=(const Random&) = delete;
   virtual ~Random() = default;
+
+  // Seeds the generator from the clock.
+  virtual void SeedRandom() = 0;
+  // A whole number from `low` to `high`, both included, each equally likely.
+  virtual int RandomInRange(int low, int high) = 0;
 };
 
 }  // namespace rt

@@ -38,6 +38,9 @@ class ProgramTest : public ::testing::Test {
   rt::headless::HeadlessRegistry& registry = backend.registry;
   rt::headless::HeadlessProcesses& processes = backend.processes;
   rt::headless::HeadlessFiles& files = backend.files;
+  rt::headless::HeadlessConsole& console = backend.console;
+  rt::headless::HeadlessRandom& random = backend.random;
+  rt::headless::HeadlessNetwork& network = backend.network;
   korvane::Program program;
 };
 

@@ -50,4 +50,16 @@ bool HeadlessFiles::RemoveFile(const Text& path) {
   return files_.erase(Fold(path)) != 0;
 }
 
+// "kv1.tmp", "kv2.tmp", ... in the folder, passing over names that are taken.
+Text HeadlessFiles::TempFileName(const Text& folder) {
+  std::lock_guard lock(mutex_);
+  Text base = folder.empty() ? folders_[kTempFolder] : folder;
+  if (base.empty()) return {};
+  if (base.back() != '\\') base += '\\';
+  for (;;) {
+    Text path = base + "kv" + ToText(++tempNames_) + ".tmp";
+    if (files_.count(Fold(path)) == 0) return path;
+  }
+}
+
 }  // namespace rt::headless

@@ -23,11 +23,13 @@ class HeadlessFiles final : public Files {
   long long FileSize(const Text& path) override;
   ByteArray ReadFileBytes(const Text& path) override;
   bool RemoveFile(const Text& path) override;
+  Text TempFileName(const Text& folder) override;
 
  private:
   std::mutex mutex_;
   std::map<Text, ByteArray> files_;  // folded path
   std::map<int, Text> folders_;
+  int tempNames_ = 0;
 };
 
 }  // namespace rt::headless

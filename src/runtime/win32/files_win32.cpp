@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "runtime/win32/handles.h"
 
 namespace rt::win32 {
@@ -60,5 +62,23 @@ ByteArray Win32Files::ReadFileBytes(const Text& path) {
 }
 
 bool Win32Files::RemoveFile(const Text& path) { return DeleteFileA(path.c_str()) != FALSE; }
+
+Text Win32Files::TempFileName(const Text& folder) {
+  const Text base = folder.empty() ? SpecialFolderPath(kTempFolder) : WithBackslash(folder);
+  if (base.empty()) return {};
+  // A non-zero number makes GetTempFileName only build the name ("kvXXXX.tmp"), not create the
+  // file; the numbers are tried from a point that differs between calls until one is free.
+  static std::atomic<unsigned> next{GetTickCount()};
+  for (unsigned tries = 0; tries < 0xFFFF; ++tries) {
+    const unsigned unique = next.fetch_add(1) % 0xFFFF + 1;
+    char name[MAX_PATH] = {};
+    if (GetTempFileNameA(base.c_str(), "kv", unique, name) == 0) return {};
+    if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) continue;
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) return name;
+    if (error == ERROR_PATH_NOT_FOUND) return {};
+  }
+  return {};
+}
 
 }  // namespace rt::win32

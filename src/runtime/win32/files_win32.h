@@ -11,6 +11,7 @@ class Win32Files final : public Files {
   long long FileSize(const Text& path) override;
   ByteArray ReadFileBytes(const Text& path) override;
   bool RemoveFile(const Text& path) override;
+  Text TempFileName(const Text& folder) override;
 };
 
 }  // namespace rt::win32

@@ -5,6 +5,8 @@
 
 #include "runtime/text.h"
 #include "runtime/wmi_value.h"
+#include "runtime/runtime_error.h"
+#include "sysinfo/hardware_query.h"
 #include "sysinfo/hardware_traits.h"
 #include "sysinfo/script_values.h"
 #include "test_support.h"
@@ -17,21 +19,16 @@ using rt::WmiValue;
 using testing_support::FixtureClass;
 using testing_support::Utf8;
 
-class HardwareQueryTest : public ::testing::Test {
+// The program on the headless backend, its WMI serving `classes` (a computer whose classes answer
+// every line, until a test changes them).
+class HardwareQueryTest : public testing_support::ProgramTest {
  protected:
   HardwareQueryTest() : classes(testing_support::FullComputer()) {}
 
   // The reply to key `number` from the classes as they stand.
   Text Query(int number) {
-    const korvane::TraitKey& key = korvane::TraitKeys()[static_cast<std::size_t>(number - 1)];
-    std::vector<Text> names = korvane::TraitProperties(key);
-    std::vector<rt::WmiInstance> instances;
-    for (const FixtureClass& c : classes) {
-      if (!rt::SameWmiName(c.className, key.className)) continue;
-      for (const auto& properties : c.instances)
-        instances.push_back(rt::SelectWmiProperties(properties, names));
-    }
-    return rt::TrimText(korvane::BuildTraitReply(key, instances));
+    for (const FixtureClass& c : classes) backend.wmi.SetClass(c.className, c.instances);
+    return korvane::QueryHardwareTrait(program, number);
   }
 
   FixtureClass& Class(const Text& name) {
@@ -254,6 +251,40 @@ TEST_F(HardwareQueryTest, AClassWithoutInstancesGivesTheEmptyText) {
       EXPECT_NE(Query(number - 1), "") << "key " << number - 1;
     }
   }
+}
+
+TEST_F(HardwareQueryTest, AFailedConnectionGivesTheEmptyTextForEveryKey) {
+  backend.wmi.SetConnectionFails(true);
+  for (int number = 1; number <= 14; ++number) EXPECT_TEXT_EQ(Query(number), "") << "key " << number;
+  backend.wmi.SetConnectionFails(false);
+  EXPECT_TEXT_EQ(Query(1), "KV-PC");
+}
+
+TEST_F(HardwareQueryTest, EachCallLetsWaitingEventsThroughOnceThenConnectsAfresh) {
+  std::vector<int> pendingRunsAtQuery;
+  backend.wmi.SetOnQuery([&](const Text&) { pendingRunsAtQuery.push_back(ui.PendingEventRuns()); });
+  EXPECT_TEXT_EQ(Query(12), Lines(testing_support::FullComputerReplies()[11]));
+  EXPECT_TEXT_EQ(Query(12), Lines(testing_support::FullComputerReplies()[11]));
+  EXPECT_TEXT_EQ(korvane::QueryHardwareTrait(program), "KV-PC");  // the number left out is 1
+  EXPECT_EQ(ui.PendingEventRuns(), 3);
+  EXPECT_EQ(pendingRunsAtQuery, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(backend.wmi.Queries(),
+            (std::vector<Text>{"Win32_OperatingSystem", "Win32_OperatingSystem", "Win32_ComputerSystem"}));
+}
+
+TEST_F(HardwareQueryTest, ANumberOutsideTheKeyTableIsARuntimeError) {
+  struct Case {
+    int number, code;
+  } cases[] = {{0, rt::kErrorIndexBelowOne}, {-1, rt::kErrorIndexBelowOne}, {15, rt::kErrorIndexAboveCount}};
+  for (const Case& c : cases) {
+    try {
+      Query(c.number);
+      ADD_FAILURE() << "no run-time error for " << c.number;
+    } catch (const rt::RuntimeError& error) {
+      EXPECT_EQ(error.code, c.code) << c.number;
+    }
+  }
+  EXPECT_TRUE(backend.wmi.Queries().empty());
 }
 
 }  // namespace

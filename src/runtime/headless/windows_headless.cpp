@@ -155,6 +155,11 @@ void HeadlessWindows::StartThread(std::function<void()> routine) {
   threads_.emplace_back([this, routine = std::move(routine)] { RunGuarded(routine); });
 }
 
+void HeadlessWindows::ProcessPendingEvents() {
+  ++pendingEventRuns_;
+  if (pendingEvents_) pendingEvents_();
+}
+
 void HeadlessWindows::JoinThreads() {
   for (;;) {
     std::vector<std::thread> running;

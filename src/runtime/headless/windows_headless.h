@@ -6,6 +6,7 @@
 // handlers run outside it, on the thread that injected the event.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -58,7 +59,8 @@ class HeadlessWindows final : public Windows {
   void RunMessageLoop() override;
   void ExitProgram(int code) override;
   void StartThread(std::function<void()> routine) override;
-  void ProcessPendingEvents() override {}
+  // Runs the events set to wait (SetPendingEvents), if any.
+  void ProcessPendingEvents() override;
   void FocusComponent(ComponentRef component) override;
   int ShowMessage(const Text& text, int flags, const Text& title) override;
   Text GetText(ComponentRef component) override;
@@ -95,6 +97,9 @@ class HeadlessWindows final : public Windows {
   void SelectItem(ComponentRef component, int index);
   // One tick of a running timer; false (and nothing runs) when its interval is 0.
   bool TickTimer(ComponentRef timer);
+  // What waits to be let through each time a handler calls ProcessPendingEvents (repaints and
+  // input in a real window); run on the calling thread.
+  void SetPendingEvents(std::function<void()> events) { pendingEvents_ = std::move(events); }
   // The answer the next message box gets; without one a box gets OK (or No).
   void AnswerNextMessageBox(int result);
   // A mouse event on the window's notification-area icon: runs its TrayIconEvent handler.
@@ -115,6 +120,8 @@ class HeadlessWindows final : public Windows {
   // Whether a modal window keeps the user from this window.
   bool BlockedByModal(std::uint32_t windowId);
   int ExitRoutineRuns() const { return exitRoutineRuns_; }
+  // How often ProcessPendingEvents was called.
+  int PendingEventRuns() const { return pendingEventRuns_; }
   int ExitCode() const { return exitCode_; }
   bool Ended() const { return ended_; }
 
@@ -149,6 +156,8 @@ class HeadlessWindows final : public Windows {
   std::vector<std::thread> threads_;
   std::function<void()> exitRoutine_;
   std::function<void()> session_;
+  std::function<void()> pendingEvents_;
+  std::atomic<int> pendingEventRuns_{0};
   bool inLoop_ = false;
   bool ended_ = false;
   int exitRoutineRuns_ = 0;

@@ -75,6 +75,10 @@ class LayoutWindow {
   void ListBoxAddItem(std::uint32_t control, const Text& text, int value);
   Text ListBoxItemText(std::uint32_t control, int index);
 
+  // Tree views (defined in tree_view_win32.cpp).
+  int TreeItemCount(std::uint32_t control);
+  int TreeAddItem(std::uint32_t control, int parent, const Text& caption);
+
  private:
   struct Control {
     const ControlLayout* layout = nullptr;

@@ -10,8 +10,11 @@ class Win32TreeViews final : public TreeViews {
  public:
   explicit Win32TreeViews(Win32Windows& windows) : windows_(windows) {}
 
+  int TreeItemCount(ComponentRef tree) override;
+  int TreeAddItem(ComponentRef tree, int parent, const Text& caption) override;
+
  private:
-  [[maybe_unused]] Win32Windows& windows_;
+  Win32Windows& windows_;
 };
 
 }  // namespace rt::win32

@@ -72,14 +72,18 @@ LRESULT CALLBACK UiThread::WindowProc(HWND window, UINT message, WPARAM wParam, 
   return 1;
 }
 
-void UiThread::Wait(HANDLE object) const {
-  if (!IsCurrent()) {
-    WaitForSingleObject(object, INFINITE);
-    return;
-  }
+bool UiThread::WaitFor(HANDLE object, DWORD milliseconds) const {
+  if (!IsCurrent()) return WaitForSingleObject(object, milliseconds) == WAIT_OBJECT_0;
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
   for (;;) {
-    const DWORD result = MsgWaitForMultipleObjects(1, &object, FALSE, INFINITE, QS_SENDMESSAGE);
-    if (result != WAIT_OBJECT_0 + 1) return;  // signalled, or the handle cannot be waited for
+    DWORD left = INFINITE;
+    if (milliseconds != INFINITE) {
+      const ULONGLONG now = GetTickCount64();
+      left = now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
+    }
+    const DWORD result = MsgWaitForMultipleObjects(1, &object, FALSE, left, QS_SENDMESSAGE);
+    // Signalled; or time is up, or the handle cannot be waited for.
+    if (result != WAIT_OBJECT_0 + 1) return result == WAIT_OBJECT_0;
     ServeSentMessages();
   }
 }

@@ -42,7 +42,9 @@ class UiThread {
   // Waits until `object` is signalled. On the user-interface thread, messages sent by other
   // threads are served meanwhile (posted messages wait for the message loop). A handle that
   // cannot be waited for ends the wait at once.
-  void Wait(HANDLE object) const;
+  void Wait(HANDLE object) const { WaitFor(object, INFINITE); }
+  // Like Wait, for at most `milliseconds` (INFINITE: no limit); true when `object` was signalled.
+  bool WaitFor(HANDLE object, DWORD milliseconds) const;
   // Sleeps, on the user-interface thread serving sent messages as Wait does.
   void Sleep(int milliseconds) const;
   // Runs `call` to its end and gives its result (an exception it throws is thrown on here). On

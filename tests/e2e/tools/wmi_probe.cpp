@@ -18,36 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/win32/com.h"
+
 namespace {
 
-template <class T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-  ~ComPtr() {
-    if (p_ != nullptr) p_->Release();
-  }
-  T** Out() { return &p_; }
-  T* operator->() const { return p_; }
-  T* Get() const { return p_; }
-
- private:
-  T* p_ = nullptr;
-};
-
-class Bstr {
- public:
-  explicit Bstr(const wchar_t* text) : b_(SysAllocString(text)) {}
-  Bstr(const Bstr&) = delete;
-  Bstr& operator=(const Bstr&) = delete;
-  ~Bstr() { SysFreeString(b_); }
-  BSTR Get() const { return b_; }
-
- private:
-  BSTR b_;
-};
+using rt::win32::Bstr;
+using rt::win32::ComPtr;
 
 std::string Quote(const wchar_t* text, size_t length) {
   std::string out = "\"";
@@ -179,7 +155,8 @@ bool BareQuery(const wchar_t* className) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return 2;
+  rt::win32::ComApartment apartment;
+  if (!apartment.Ok()) return 2;
   if (argc >= 3 && std::wcscmp(argv[1], L"--bare") == 0) {
     const int rounds = _wtoi(argv[2]);
     for (int round = 0; round < rounds; ++round) {
@@ -194,6 +171,5 @@ int wmain(int argc, wchar_t** argv) {
   } else {
     for (int i = 1; i < argc; ++i) PrintClass(argv[i]);
   }
-  CoUninitialize();
   return 0;
 }

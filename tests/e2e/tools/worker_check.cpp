@@ -5,8 +5,6 @@
 //   items=<adapter box items> guids=<adapterGuids> runs=<finished worker runs>
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -15,8 +13,7 @@
 #include "net/adapter_discovery.h"
 #include "net/adapter_settings.h"
 #include "net/apply_settings.h"
-#include "runtime/win32/backend_win32.h"
-#include "runtime/win32/ui_thread.h"
+#include "program_host.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -44,34 +41,12 @@ void WriteResult(korvane::Program& p) {
   std::string line = "items=" + std::to_string(p.combo.ComboItemCount(ui::main::组合框1)) +
                      " guids=" + std::to_string(p.globals.adapterGuids.Count()) +
                      " runs=" + std::to_string(finishedRuns.load()) + "\n";
-  if (FILE* f = _wfopen(resultPath.c_str(), L"wb")) {
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fclose(f);
-  }
+  kv::WriteResultFile(resultPath, line);
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   resultPath = commandLine;
-  INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
-                                                   ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES |
-                                                   ICC_PROGRESS_CLASS | ICC_INTERNET_CLASSES};
-  InitCommonControlsEx(&classes);
-  rt::win32::UiThread uiThread(instance);
-  rt::win32::Win32Backend backend(instance, uiThread);
-  rt::win32::Win32Windows& ui = backend.windows;
-  korvane::Program program(backend.Get());
-
-  rt::WindowLayout layout = ui::main::MainWindowLayout();
-  layout.onCreated = RaceTheWorkers;
-  korvane::InitGlobals(program.globals);
-  ui.RegisterExitRoutine([&program] {
-    WriteResult(program);
-    korvane::FreeGlobals(program.globals);
-  });
-  ui.AttachProgram(program);
-  ui.LoadStartWindow(layout);
-  ui.RunMessageLoop();
-  ui.ExitProgram(0);
+  kv::RunMainWindow(instance, RaceTheWorkers, WriteResult);
 }

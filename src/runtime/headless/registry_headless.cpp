@@ -1,5 +1,6 @@
 #include "runtime/headless/registry_headless.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace rt::headless {
@@ -32,10 +33,29 @@ void HeadlessRegistry::SplitPath(const Text& path, Text& key, Text& name) {
   name = TextMiddle(path, slash + 1, TextLength(path) - slash);
 }
 
+void HeadlessRegistry::Key::Put(const Text& name, RegistryValue value, bool rename) {
+  const Text folded = Fold(name);
+  auto it = values.find(folded);
+  if (it == values.end()) {
+    order.push_back(folded);
+    values.emplace(folded, std::pair{name, std::move(value)});
+    return;
+  }
+  if (rename) it->second.first = name;
+  it->second.second = std::move(value);
+}
+
+bool HeadlessRegistry::Key::Erase(const Text& name) {
+  const Text folded = Fold(name);
+  if (values.erase(folded) == 0) return false;
+  std::erase(order, folded);
+  return true;
+}
+
 void HeadlessRegistry::SetValue(int root, const Text& key, const Text& name, RegistryValue value) {
   std::lock_guard lock(mutex_);
   Text path = KeyPath(root, key);
-  keys_[path].values[Fold(name)] = {name, std::move(value)};
+  keys_[path].Put(name, std::move(value), true);
   // Every ancestor exists too.
   for (int at = FindTextLast(path, "\\"); at > 0; at = FindTextLast(path, "\\", at - 1)) {
     keys_[TextLeft(path, at - 1)];
@@ -68,6 +88,16 @@ void HeadlessRegistry::CreateKey(int root, const Text& key) {
   keys_[KeyPath(root, key)];
 }
 
+void HeadlessRegistry::DeleteKey(int root, const Text& key) {
+  std::lock_guard lock(mutex_);
+  const Text path = KeyPath(root, key);
+  std::erase_if(keys_, [&](const auto& entry) {
+    const Text& k = entry.first;
+    return k == path || (k.size() > path.size() && k.compare(0, path.size(), path) == 0 &&
+                         k[path.size()] == '\\');
+  });
+}
+
 void HeadlessRegistry::DenyWrites(int root, const Text& key) {
   std::lock_guard lock(mutex_);
   denied_.insert(KeyPath(root, key));
@@ -98,10 +128,7 @@ std::optional<RegistryValue> HeadlessRegistry::Find(const Text& keyPath, const T
 
 bool HeadlessRegistry::Store(const Text& keyPath, const Text& name, RegistryValue value) {
   if (WritesDenied(keyPath)) return false;
-  Key& key = keys_[keyPath];
-  auto it = key.values.find(Fold(name));
-  Text shownName = it == key.values.end() ? name : it->second.first;
-  key.values[Fold(name)] = {shownName, std::move(value)};
+  keys_[keyPath].Put(name, std::move(value), false);
   return true;
 }
 
@@ -136,10 +163,29 @@ int HeadlessRegistry::ReadRegistryNumber(int root, const Text& path) {
 }
 
 bool HeadlessRegistry::WriteRegistryValue(int root, const Text& path, const Text& value) {
-  std::lock_guard lock(mutex_);
   Text key, name;
   SplitPath(path, key, name);
+  return WriteRegistryValue(root, key, name, value);
+}
+
+bool HeadlessRegistry::WriteRegistryValue(int root, const Text& key, const Text& name,
+                                          const Text& value) {
+  std::lock_guard lock(mutex_);
   return Store(KeyPath(root, key), name, {kRegSz, StringData(value)});
+}
+
+bool HeadlessRegistry::DeleteRegistryValue(int root, const Text& path) {
+  Text key, name;
+  SplitPath(path, key, name);
+  return DeleteRegistryValue(root, key, name);
+}
+
+bool HeadlessRegistry::DeleteRegistryValue(int root, const Text& key, const Text& name) {
+  std::lock_guard lock(mutex_);
+  const Text keyPath = KeyPath(root, key);
+  auto it = keys_.find(keyPath);
+  if (it == keys_.end() || WritesDenied(keyPath)) return false;
+  return it->second.Erase(name);
 }
 
 bool HeadlessRegistry::WriteRegistryValue(int root, const Text& path, int value) {
@@ -153,11 +199,11 @@ bool HeadlessRegistry::WriteRegistryValue(int root, const Text& path, int value)
 
 std::optional<Text> HeadlessRegistry::RootOf(RegKey key) {
   switch (key) {
-    case 0x80000000u: return ToText(kClassesRoot);
+    case kHkeyClassesRoot: return ToText(kClassesRoot);
     case kHkeyCurrentUser: return ToText(kCurrentUser);
     case kHkeyLocalMachine: return ToText(kLocalMachine);
-    case 0x80000003u: return ToText(kUsers);
-    case 0x80000005u: return ToText(kCurrentConfig);
+    case kHkeyUsers: return ToText(kUsers);
+    case kHkeyCurrentConfig: return ToText(kCurrentConfig);
     default: break;
   }
   auto it = open_.find(key);
@@ -217,6 +263,40 @@ long HeadlessRegistry::RegSetValueExA(RegKey key, const char* valueName, std::ui
 long HeadlessRegistry::RegCloseKey(RegKey key) {
   std::lock_guard lock(mutex_);
   return open_.erase(key) != 0 ? kErrorSuccess : kErrorInvalidHandle;
+}
+
+long HeadlessRegistry::RegOpenKeyA(RegKey key, const char* subKey, RegKey* result) {
+  return RegOpenKeyExA(key, subKey, 0, kKeyQueryValue | kKeySetValue, result);
+}
+
+long HeadlessRegistry::RegEnumValueA(RegKey key, std::uint32_t index, char* name,
+                                     std::uint32_t* nameSize, std::uint32_t* reserved,
+                                     std::uint32_t* type, std::uint8_t* data,
+                                     std::uint32_t* dataSize) {
+  std::lock_guard lock(mutex_);
+  auto open = open_.find(key);
+  if (open == open_.end()) return kErrorInvalidHandle;
+  if ((open->second.access & kKeyQueryValue) == 0) return kErrorAccessDenied;
+  if (name == nullptr || nameSize == nullptr || (data != nullptr && dataSize == nullptr)) {
+    return 87;  // ERROR_INVALID_PARAMETER
+  }
+  auto found = keys_.find(open->second.path);
+  if (found == keys_.end()) return kErrorInvalidHandle;
+  const Key& k = found->second;
+  if (index >= k.order.size()) return kErrorNoMoreItems;
+  const auto& [shownName, value] = k.values.at(k.order[index]);
+  if (shownName.size() >= *nameSize) return kErrorMoreData;
+  const auto needed = static_cast<std::uint32_t>(value.data.size());
+  if (data != nullptr && *dataSize < needed) {
+    *dataSize = needed;
+    return kErrorMoreData;
+  }
+  std::memcpy(name, shownName.c_str(), shownName.size() + 1);
+  *nameSize = static_cast<std::uint32_t>(shownName.size());
+  if (type != nullptr) *type = value.type;
+  if (data != nullptr && needed > 0) std::memcpy(data, value.data.data(), needed);
+  if (dataSize != nullptr) *dataSize = needed;
+  return kErrorSuccess;
 }
 
 int HeadlessRegistry::OpenKeyCount() {

@@ -1,5 +1,6 @@
 // An in-memory registry for tests: typed values, key and value names case-insensitive as in
-// Windows, writes that a test can refuse, and the open key handles counted.
+// Windows, a key's values enumerated in the order they were made (as Windows does; Wine goes by
+// name), writes that a test can refuse, and the open key handles counted.
 #pragma once
 
 #include <map>
@@ -25,6 +26,8 @@ class HeadlessRegistry final : public Registry {
   void SetMultiString(int root, const Text& key, const Text& name, const std::vector<Text>& strings);
   void SetNumber(int root, const Text& key, const Text& name, std::uint32_t number);
   void CreateKey(int root, const Text& key);
+  // Removes the key, its values and every key below it.
+  void DeleteKey(int root, const Text& key);
   // Writes under this key (and its subkeys) are refused, as for a key the user may not change.
   void DenyWrites(int root, const Text& key);
   std::optional<RegistryValue> Value(int root, const Text& key, const Text& name);
@@ -35,6 +38,9 @@ class HeadlessRegistry final : public Registry {
   int ReadRegistryNumber(int root, const Text& path) override;
   bool WriteRegistryValue(int root, const Text& path, const Text& value) override;
   bool WriteRegistryValue(int root, const Text& path, int value) override;
+  bool DeleteRegistryValue(int root, const Text& path) override;
+  bool WriteRegistryValue(int root, const Text& key, const Text& name, const Text& value) override;
+  bool DeleteRegistryValue(int root, const Text& key, const Text& name) override;
   long RegOpenKeyExA(RegKey key, const char* subKey, std::uint32_t options, std::uint32_t access,
                      RegKey* result) override;
   long RegQueryValueExA(RegKey key, const char* valueName, std::uint32_t* reserved,
@@ -42,6 +48,11 @@ class HeadlessRegistry final : public Registry {
   long RegSetValueExA(RegKey key, const char* valueName, std::uint32_t reserved,
                       std::uint32_t type, const std::uint8_t* data, std::uint32_t size) override;
   long RegCloseKey(RegKey key) override;
+  long RegOpenKeyA(RegKey key, const char* subKey, RegKey* result) override;
+  // A name that does not fit gives ERROR_MORE_DATA and leaves the name size as it was.
+  long RegEnumValueA(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameSize,
+                     std::uint32_t* reserved, std::uint32_t* type, std::uint8_t* data,
+                     std::uint32_t* dataSize) override;
 
   // Key handles still open (a routine that leaks one is at fault).
   int OpenKeyCount();
@@ -49,6 +60,10 @@ class HeadlessRegistry final : public Registry {
  private:
   struct Key {
     std::map<Text, std::pair<Text, RegistryValue>> values;  // folded name -> (name, value)
+    std::vector<Text> order;  // folded names, in the order the values were made
+    // Makes or replaces a value; a replaced value keeps its first name unless `rename`.
+    void Put(const Text& name, RegistryValue value, bool rename);
+    bool Erase(const Text& name);
   };
   struct OpenKey {
     Text path;  // folded "root\\path"

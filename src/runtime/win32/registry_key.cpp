@@ -98,4 +98,9 @@ LONG RegistryKey::SetDword(const Text& name, DWORD value) {
                         sizeof value);
 }
 
+LONG RegistryKey::DeleteValue(const Text& name) {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  return RegDeleteValueA(key_, name.c_str());
+}
+
 }  // namespace rt::win32

@@ -29,6 +29,7 @@ class RegistryKey {
   LONG QueryDword(const Text& name, DWORD& value) const;
   LONG SetText(const Text& name, const Text& text);
   LONG SetDword(const Text& name, DWORD value);
+  LONG DeleteValue(const Text& name);
 
  private:
   HKEY key_ = nullptr;

@@ -52,9 +52,25 @@ int Win32Registry::ReadRegistryNumber(int root, const Text& path) {
 
 bool Win32Registry::WriteRegistryValue(int root, const Text& path, const Text& value) {
   const RegistryPath parts = SplitRegistryPath(path);
-  RegistryKey key;
-  return key.Create(RootKey(root), parts.key, KEY_SET_VALUE) == ERROR_SUCCESS &&
-         key.SetText(parts.value, value) == ERROR_SUCCESS;
+  return WriteRegistryValue(root, parts.key, parts.value, value);
+}
+
+bool Win32Registry::WriteRegistryValue(int root, const Text& key, const Text& name,
+                                       const Text& value) {
+  RegistryKey opened;
+  return opened.Create(RootKey(root), key, KEY_SET_VALUE) == ERROR_SUCCESS &&
+         opened.SetText(name, value) == ERROR_SUCCESS;
+}
+
+bool Win32Registry::DeleteRegistryValue(int root, const Text& path) {
+  const RegistryPath parts = SplitRegistryPath(path);
+  return DeleteRegistryValue(root, parts.key, parts.value);
+}
+
+bool Win32Registry::DeleteRegistryValue(int root, const Text& key, const Text& name) {
+  RegistryKey opened;
+  return opened.Open(RootKey(root), key, KEY_SET_VALUE) == ERROR_SUCCESS &&
+         opened.DeleteValue(name) == ERROR_SUCCESS;
 }
 
 bool Win32Registry::WriteRegistryValue(int root, const Text& path, int value) {
@@ -96,5 +112,31 @@ long Win32Registry::RegSetValueExA(RegKey key, const char* valueName, std::uint3
 }
 
 long Win32Registry::RegCloseKey(RegKey key) { return ::RegCloseKey(ToHkey(key)); }
+
+long Win32Registry::RegOpenKeyA(RegKey key, const char* subKey, RegKey* result) {
+  HKEY opened = nullptr;
+  const LONG status = ::RegOpenKeyA(ToHkey(key), subKey, result != nullptr ? &opened : nullptr);
+  if (result != nullptr) *result = reinterpret_cast<RegKey>(opened);
+  return status;
+}
+
+long Win32Registry::RegEnumValueA(RegKey key, std::uint32_t index, char* name,
+                                  std::uint32_t* nameSize, std::uint32_t* reserved,
+                                  std::uint32_t* type, std::uint8_t* data,
+                                  std::uint32_t* dataSize) {
+  DWORD nameValue = nameSize != nullptr ? *nameSize : 0;
+  DWORD reservedValue = reserved != nullptr ? *reserved : 0;
+  DWORD typeValue = type != nullptr ? *type : 0;
+  DWORD dataValue = dataSize != nullptr ? *dataSize : 0;
+  const LONG status = ::RegEnumValueA(ToHkey(key), index, name,
+                                      nameSize != nullptr ? &nameValue : nullptr,
+                                      reserved != nullptr ? &reservedValue : nullptr,
+                                      type != nullptr ? &typeValue : nullptr, data,
+                                      dataSize != nullptr ? &dataValue : nullptr);
+  if (nameSize != nullptr) *nameSize = nameValue;
+  if (type != nullptr) *type = typeValue;
+  if (dataSize != nullptr) *dataSize = dataValue;
+  return status;
+}
 
 }  // namespace rt::win32

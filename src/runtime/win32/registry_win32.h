@@ -14,6 +14,9 @@ class Win32Registry final : public Registry {
   int ReadRegistryNumber(int root, const Text& path) override;
   bool WriteRegistryValue(int root, const Text& path, const Text& value) override;
   bool WriteRegistryValue(int root, const Text& path, int value) override;
+  bool DeleteRegistryValue(int root, const Text& path) override;
+  bool WriteRegistryValue(int root, const Text& key, const Text& name, const Text& value) override;
+  bool DeleteRegistryValue(int root, const Text& key, const Text& name) override;
 
   long RegOpenKeyExA(RegKey key, const char* subKey, std::uint32_t options, std::uint32_t access,
                      RegKey* result) override;
@@ -22,6 +25,10 @@ class Win32Registry final : public Registry {
   long RegSetValueExA(RegKey key, const char* valueName, std::uint32_t reserved, std::uint32_t type,
                       const std::uint8_t* data, std::uint32_t size) override;
   long RegCloseKey(RegKey key) override;
+  long RegOpenKeyA(RegKey key, const char* subKey, RegKey* result) override;
+  long RegEnumValueA(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameSize,
+                     std::uint32_t* reserved, std::uint32_t* type, std::uint8_t* data,
+                     std::uint32_t* dataSize) override;
 };
 
 }  // namespace rt::win32

@@ -117,16 +117,20 @@ TEST_F(ProgramRun, ExitWaitsForTheThreadsTheProgramStarted) {
 TEST(MainWindowEvents, OnlyBuiltHandlersAreBound) {
   const rt::WindowLayout& w = ui::main::MainWindowLayout();
   EXPECT_EQ(w.onCreated, nullptr);
-  EXPECT_EQ(w.onResized, nullptr);
-  EXPECT_EQ(w.onTrayIcon, nullptr);
+  EXPECT_NE(w.onResized, nullptr);
+  EXPECT_NE(w.onTrayIcon, nullptr);
   std::set<std::string> bound;
   for (const rt::ControlLayout& c : w.controls) {
     if (c.handler != nullptr) bound.insert(c.name);
   }
   EXPECT_EQ(bound, (std::set<std::string>{"组合框1", "修改_按钮", "按钮62", "按钮63", "时钟1"}));
+  std::set<std::string> boundItems;
   for (const rt::MenuLayout& m : w.menus) {
-    for (const rt::MenuItemLayout& item : m.items) EXPECT_EQ(item.handler, nullptr) << testing_support::Utf8(item.caption);
+    for (const rt::MenuItemLayout& item : m.items) {
+      if (item.handler != nullptr) boundItems.insert(item.caption);
+    }
   }
+  EXPECT_EQ(boundItems, (std::set<std::string>{"显示窗口", "隐藏窗口", "退出", "使用说明", "关于"}));
 }
 
 TEST(RuntimeErrors, AHandlersRuntimeErrorIsReportedWithItsCode) {

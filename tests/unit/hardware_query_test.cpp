@@ -140,6 +140,7 @@ TEST_F(HardwareQueryTest, ValuesBecomeTextAsTheScriptsConcatenationMakesThem) {
       {WmiValue::Real64(0.00001), "1E-05"},
       {WmiValue::Real64(123456789012345.0), "123456789012345"},
       {WmiValue::Real32(0.1f), "0.1"},
+      {WmiValue::Real64(-0.0), "0"},
       {WmiValue::OfText("PCI 插槽"), "PCI 插槽"},
       {WmiValue::Null(), ""},
   };
@@ -158,6 +159,8 @@ TEST_F(HardwareQueryTest, ValuesTheScriptCannotUseGiveTheEmptyReply) {
       {14, "Win32_SystemSlot", "MaxDataWidth", WmiValue::Other()},  // an array
       {4, "Win32_DiskDrive", "Size", WmiValue::OfText("")},
       {4, "Win32_DiskDrive", "Size", WmiValue::OfText("12 GB")},
+      {4, "Win32_DiskDrive", "Size", WmiValue::OfText("-")},
+      {4, "Win32_DiskDrive", "Size", WmiValue::OfText("1e")},
       {4, "Win32_DiskDrive", "Size", WmiValue::Other()},
       {7, "Win32_VideoController", "CurrentVerticalResolution", WmiValue::Other()},
       {10, "Win32_NetworkAdapterConfiguration", "IPEnabled", WmiValue::OfText("yes")},

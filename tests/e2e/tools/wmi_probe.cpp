@@ -6,9 +6,11 @@
 //    "enumerate":"0x00000000","next":"0x00000001",
 //    "instances":[{"Name":{"cim":8,"vt":8,"value":"..."},...},...]}
 // "value" is a text for texts and 64-bit numbers, a number, true/false, null for null, or the
-// variant type alone for arrays and objects. With --bare N it instead makes the N connections
-// and instance enumerations alone, reading no property, and prints the milliseconds they took:
-// the yardstick of bench/sysinfo.py.
+// variant type alone for arrays and objects. With --bare N it instead makes, N times over (after
+// one round to warm up), a connection and an enumeration of every instance for each class named,
+// reading no property, and prints a line a round: the milliseconds of each class's connection
+// and enumeration, in the order named (the yardstick of bench/sysinfo.py). --connect N does the
+// same with the connections alone.
 #include <windows.h>
 
 #include <wbemidl.h>
@@ -154,19 +156,35 @@ bool BareQuery(const wchar_t* className) {
 
 }  // namespace
 
+// Connects and releases; nothing queried.
+bool ConnectOnly(const wchar_t*) {
+  ComPtr<IWbemServices> services;
+  return SUCCEEDED(Connect(services));
+}
+
 int wmain(int argc, wchar_t** argv) {
   rt::win32::ComApartment apartment;
   if (!apartment.Ok()) return 2;
-  if (argc >= 3 && std::wcscmp(argv[1], L"--bare") == 0) {
+  const bool bare = argc >= 3 && std::wcscmp(argv[1], L"--bare") == 0;
+  const bool connect = argc >= 3 && std::wcscmp(argv[1], L"--connect") == 0;
+  if (bare || connect) {
     const int rounds = _wtoi(argv[2]);
-    for (int round = 0; round < rounds; ++round) {
-      LARGE_INTEGER frequency, start, end;
-      QueryPerformanceFrequency(&frequency);
-      QueryPerformanceCounter(&start);
-      for (int i = 3; i < argc; ++i) BareQuery(argv[i]);
-      QueryPerformanceCounter(&end);
-      std::printf("%.3f\n", 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
-                                static_cast<double>(frequency.QuadPart));
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    for (int round = 0; round <= rounds; ++round) {  // round 0 warms up: WMI's libraries load
+      std::string line;
+      for (int i = 3; i < argc; ++i) {
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        bare ? BareQuery(argv[i]) : ConnectOnly(argv[i]);
+        QueryPerformanceCounter(&end);
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%s%.3f", i > 3 ? " " : "",
+                      1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                          static_cast<double>(frequency.QuadPart));
+        line += ms;
+      }
+      if (round > 0) std::printf("%s\n", line.c_str());
     }
   } else {
     for (int i = 1; i < argc; ++i) PrintClass(argv[i]);

@@ -16,5 +16,5 @@ if "%~1"=="" goto :eof
 if /i not "%~nx1"=="Temp" goto :eof
 if not exist "%~f1\" goto :eof
 del /f /q /a "%~f1\*" >nul 2>nul
-for /d %%d in ("%~f1\*") do rd /s /q "%%~fd" >nul 2>nul
+for /f "delims=" %%d in ('dir /a:d /b "%~f1" 2^>nul') do rd /s /q "%~f1\%%d" >nul 2>nul
 goto :eof

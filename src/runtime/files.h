@@ -18,6 +18,9 @@ class Files {
   virtual ~Files() = default;
 
   virtual Text SpecialFolderPath(int kind) = 0;
+  // The folder that holds the program's executable, without a trailing backslash; the current
+  // folder plays no part.
+  virtual Text GetProgramFolder() = 0;
   // The size in bytes; -1 when the file does not exist.
   virtual long long FileSize(const Text& path) = 0;
   // The whole file; empty when it cannot be read.
@@ -26,6 +29,19 @@ class Files {
   // A path in `folder` (the temporary-files folder when none is given) that names no file yet;
   // the file is not created. "" when the folder cannot be found.
   virtual Text TempFileName(const Text& folder = {}) = 0;
+
+  // True when a file or folder is there under exactly this path; "*" and "?" are no wildcards
+  // here (such a path names nothing).
+  virtual bool FileExists(const Text& path) = 0;
+  // A file search, one at a time. With a pattern (runtime/file_search.h: the folder part up to
+  // the last backslash, "" for the current folder, and wildcards in the name part) it ends any
+  // running search, starts a new one and gives the first name found; with no pattern it gives
+  // the running search's next name. "" when there is none (more), or the pattern is refused.
+  // Names are bare names of entries of the pattern's own folder, never below it, each given
+  // once, and only those that SearchYields passes for the name part and `attributeMask`.
+  virtual Text FindFileName(const Text& pattern = {}, int attributeMask = 0) = 0;
+  // Ends the running search, if there is one.
+  virtual void EndFileSearch() = 0;
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include "net/adapter_discovery.h"
 #include "net/adapter_settings.h"
 #include "net/apply_settings.h"
+#include "optimize/junk_cleanup.h"
 
 namespace ui::main {
 namespace {
@@ -138,8 +139,8 @@ constexpr rt::ControlLayout kControls[] = {
     {.kind = rt::ComponentKind::Button, .name = "按钮9", .id = 1115, .parent = {1001, 3}, .left = 391, .top = 537, .width = 128, .height = 41, .caption = "开始优化"},
     {.kind = rt::ComponentKind::Grid, .name = "高级表格1", .id = 1116, .parent = {1001, 4}, .left = 7, .top = 24, .width = 512, .height = 511},
     {.kind = rt::ComponentKind::ProgressBar, .name = "进度条1", .id = 1117, .parent = {1001, 4}, .left = 8, .top = 544, .width = 271, .height = 23},
-    {.kind = rt::ComponentKind::Button, .name = "按钮64", .id = 1118, .parent = {1001, 4}, .left = 279, .top = 535, .width = 120, .height = 40, .caption = "清除windows目录下垃圾"},
-    {.kind = rt::ComponentKind::Button, .name = "按钮61", .id = 1119, .parent = {1001, 4}, .left = 407, .top = 535, .width = 112, .height = 40, .caption = "一键清理->调用批处理"},
+    {.kind = rt::ComponentKind::Button, .name = "按钮64", .id = 1118, .parent = {1001, 4}, .left = 279, .top = 535, .width = 120, .height = 40, .caption = "清除windows目录下垃圾", .handler = korvane::CleanJunkFiles},
+    {.kind = rt::ComponentKind::Button, .name = "按钮61", .id = 1119, .parent = {1001, 4}, .left = 407, .top = 535, .width = 112, .height = 40, .caption = "一键清理->调用批处理", .handler = korvane::RunJunkCleanupBatch},
     {.kind = rt::ComponentKind::ListView, .name = "超级列表框1", .id = 1120, .parent = {1001, 5}, .left = 8, .top = 24, .width = 511, .height = 503, .items = kStartupColumns},
     {.kind = rt::ComponentKind::StyledButton, .name = "超级按钮_添加", .id = 1121, .parent = {1001, 5}, .left = 16, .top = 536, .width = 69, .height = 32, .caption = "添加", .iconId = kIconAdd},
     {.kind = rt::ComponentKind::StyledButton, .name = "超级按钮_修改", .id = 1122, .parent = {1001, 5}, .left = 144, .top = 536, .width = 69, .height = 32, .caption = "修改", .iconId = kIconModify},

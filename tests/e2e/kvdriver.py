@@ -122,6 +122,9 @@ class Driver:
     def ip(self, sel):
         return self.call("ip", sel)
 
+    def progress(self, sel):
+        return self.call("progress", sel)
+
     def menu(self, timeout_ms=_DEFAULT_WAIT_MS):
         return self.call("menu", timeout_ms, wait_ms=timeout_ms)
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/file_search.h"
 #include "runtime/name_pattern.h"
 #include "test_support.h"
 
@@ -59,6 +60,68 @@ TEST(NamePattern, ManyStarsOnALongName) {
   const rt::Text name(2000, 'a');
   EXPECT_FALSE(MatchesNamePattern(name, "*a*a*a*a*a*a*a*a*b"));
   EXPECT_TRUE(MatchesNamePattern(name + "b", "*a*a*a*a*a*a*a*a*b"));
+}
+
+TEST(FileSearch, APatternSearchesOnlyTheFolderBeforeItsLastBackslash) {
+  struct Case {
+    const char* pattern;
+    bool searchable;
+    const char* folder;
+    const char* name;
+  } cases[] = {
+      {"C:\\Windows\\Temp\\*.tmp", true, "C:\\Windows\\Temp\\", "*.tmp"},
+      {"*.tmp", true, "", "*.tmp"},
+      {"\\*.log", true, "\\", "*.log"},
+      {"C:\\临时\\*", true, "C:\\临时\\", "*"},
+      // A search that would go elsewhere than the folder part, or that Windows refuses.
+      {"C:\\Windows\\", false, "C:\\Windows\\", ""},
+      {"C:\\Windows/Temp/*.tmp", false, "C:\\", "Windows/Temp/*.tmp"},
+      {"C:*.tmp", false, "", "C:*.tmp"},
+      {"C:\\x\\file.txt:*", false, "C:\\x\\", "file.txt:*"},
+      {"C:\\*\\*.log", false, "C:\\*\\", "*.log"},
+      {"C:\\a?\\*.log", false, "C:\\a?\\", "*.log"},
+  };
+  for (const Case& c : cases) {
+    rt::SearchPattern parts;
+    EXPECT_EQ(rt::SplitSearchPattern(c.pattern, parts), c.searchable) << c.pattern;
+    EXPECT_TEXT_EQ(parts.folder, c.folder) << c.pattern;
+    EXPECT_TEXT_EQ(parts.name, c.name) << c.pattern;
+  }
+  // A Chinese character whose trail byte is that of a backslash (0x95 0x5C): only a real one counts.
+  rt::SearchPattern parts;
+  EXPECT_TRUE(rt::SplitSearchPattern("C:\\\x95\x5c*.log", parts));
+  EXPECT_TEXT_EQ(parts.folder, "C:\\");
+  EXPECT_TEXT_EQ(parts.name, "\x95\x5c*.log");
+}
+
+TEST(FileSearch, YieldsFilesWhoseLongNameMatchesAndWhoseAttributesTheMaskAllows) {
+  using namespace rt;
+  constexpr int kJunkMask = kAttributeReadOnly | kAttributeHidden | kAttributeSystem | kAttributeArchive;
+  struct Case {
+    const char* name;
+    std::uint32_t attributes;
+    const char* pattern;
+    int mask;
+    bool yielded;
+  } cases[] = {
+      {"a.tmp", 0, "*.tmp", kJunkMask, true},
+      {"a.tmp", kAttributeArchive | kAttributeReadOnly, "*.tmp", kJunkMask, true},
+      {"a.tmp", kAttributeHidden | kAttributeSystem, "*.tmp", kJunkMask, true},
+      {"a.tmp", kAttributeFolder, "*.tmp", kJunkMask, false},
+      {"a.tmp", kAttributeFolder | kAttributeHidden, "*.tmp", kJunkMask, false},
+      {"a.tmp", kAttributeHidden, "*.tmp", 0, false},
+      {"a.tmp", kAttributeSystem, "*.tmp", kAttributeHidden, false},
+      {"a.tmp", kAttributeReadOnly | kAttributeArchive, "*.tmp", 0, true},
+      {"sub", kAttributeFolder, "*", kJunkMask | kAttributeFolder, true},
+      {".", kAttributeFolder, "*", kJunkMask | kAttributeFolder, false},
+      {"..", kAttributeFolder, "*", kJunkMask | kAttributeFolder, false},
+      // Found by Windows through the short name X~1.LOG only.
+      {"x.logx", 0, "*.log", kJunkMask, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SearchYields(c.name, c.attributes, c.pattern, c.mask), c.yielded)
+        << c.name << " " << c.attributes << " " << c.pattern << " " << c.mask;
+  }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(ShippedFiles, TheBatchIsGbkWithCrLfAndEmptiesOnlyTheTwoTemporaryFolders) {
     if (folded.find("call :clean") != Text::npos) calls.push_back(folded);
   }
   EXPECT_TEXT_EQ(deletes, (std::vector<Text>{"del /f /q /a \"%~f1\\*\" >nul 2>nul",
-                                             "for /d %%d in (\"%~f1\\*\") do rd /s /q \"%%~fd\" >nul 2>nul"}));
+                                             "for /f \"delims=\" %%d in ('dir /a:d /b \"%~f1\" 2^>nul') do rd /s /q \"%~f1\\%%d\" >nul 2>nul"}));
   EXPECT_TEXT_EQ(calls, (std::vector<Text>{"if defined temp call :clean \"%temp%\"",
                                            "if defined systemroot call :clean \"%systemroot%\\temp\""}));
   EXPECT_NE(batch.find("if /i not \"%~nx1\"==\"Temp\" goto :eof"), Text::npos);

@@ -56,7 +56,7 @@ class HeadlessBackend {
   HeadlessRandom random;
   HeadlessHooks hooks;
   HeadlessNetwork network;
-  HeadlessDatabase database;
+  HeadlessDatabase database{files};
 };
 
 }  // namespace rt::headless

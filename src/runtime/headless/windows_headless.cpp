@@ -217,7 +217,7 @@ int HeadlessWindows::GetInt(ComponentRef component, IntProperty property) {
     case IntProperty::ListViewSelectedIndex: return s.selected;
     case IntProperty::TimerInterval: return s.timerInterval;
     case IntProperty::ProgressPosition: return s.progress;
-    case IntProperty::GridRowCount: return static_cast<int>(s.items.size());
+    case IntProperty::GridRowCount: return static_cast<int>(s.gridRows.size());
     case IntProperty::CheckBoxChecked: return s.checked;
   }
   return 0;
@@ -248,8 +248,11 @@ void HeadlessWindows::SetInt(ComponentRef component, IntProperty property, int v
       s.selected = (value >= 0 && value < static_cast<int>(s.items.size())) ? value : -1;
       break;
     case IntProperty::TimerInterval: s.timerInterval = value > 0 ? value : 0; break;
-    case IntProperty::ProgressPosition: s.progress = value < 0 ? 0 : (value > 100 ? 100 : value); break;
-    case IntProperty::GridRowCount: s.items.resize(value > 0 ? static_cast<std::size_t>(value) : 0); break;
+    case IntProperty::ProgressPosition:
+      s.progress = value < 0 ? 0 : (value > 100 ? 100 : value);
+      s.progressHistory.push_back(s.progress);
+      break;
+    case IntProperty::GridRowCount: ResizeGrid(s, value); break;
     case IntProperty::CheckBoxChecked: s.checked = value; break;
   }
 }

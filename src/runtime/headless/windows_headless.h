@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/value.h"
 #include "runtime/windows.h"
 
 namespace rt::headless {
@@ -21,6 +22,11 @@ struct MessageRecord {
   Text text;
   int flags;
   Text title;
+};
+
+struct GridCell {
+  int dataType = 0;
+  Value value = Text();
 };
 
 struct ControlState {
@@ -36,9 +42,15 @@ struct ControlState {
   int selected = -1;
   int timerInterval = 0;
   int progress = 0;
+  std::vector<int> progressHistory;  // every position a progress bar was given at run time
+  std::vector<std::vector<GridCell>> gridRows;  // a grid's cells, row by row
+  int cursorRow = -1, cursorColumn = -1;        // a grid's cursor; -1 while it has none
   int checked = 0;
   int windowState = 0;
 };
+
+// Gives a grid `rows` rows as Grids::SetGridRowCount says (grid_headless.cpp).
+void ResizeGrid(ControlState& grid, int rows);
 
 class HeadlessWindows final : public Windows {
  public:

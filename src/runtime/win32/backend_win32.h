@@ -44,7 +44,8 @@ class Win32Backend {
         processes(uiThread),
         web(uiThread),
         wmi(uiThread),
-        hooks(uiThread) {}
+        hooks(uiThread),
+        database(files) {}
   Win32Backend(const Win32Backend&) = delete;
   Win32Backend& operator=(const Win32Backend&) = delete;
 

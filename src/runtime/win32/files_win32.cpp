@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string>
 
+#include "runtime/file_search.h"
+#include "runtime/win32/gbk.h"
 #include "runtime/win32/handles.h"
 
 namespace rt::win32 {
@@ -29,6 +32,22 @@ Text Win32Files::SpecialFolderPath(int kind) {
     return WithBackslash(Text(buffer, length));
   }
   return {};
+}
+
+Text Win32Files::GetProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    if (path.size() >= 32768) return {};
+    path.resize(path.size() * 2);  // the path was cut short
+  }
+  const std::size_t slash = path.find_last_of(L'\\');
+  return slash == std::wstring::npos ? Text() : ToGbk(path.substr(0, slash));
 }
 
 long long Win32Files::FileSize(const Text& path) {
@@ -61,7 +80,54 @@ ByteArray Win32Files::ReadFileBytes(const Text& path) {
   return bytes;
 }
 
-bool Win32Files::RemoveFile(const Text& path) { return DeleteFileA(path.c_str()) != FALSE; }
+bool Win32Files::RemoveFile(const Text& path) { return DeleteFileW(ToWide(path).c_str()) != FALSE; }
+
+bool Win32Files::FileExists(const Text& path) {
+  // No Windows name holds a wildcard; such a path is never looked up as a search.
+  if (path.empty() || path.find_first_of("*?") != Text::npos) return false;
+  return GetFileAttributesW(ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+Text Win32Files::FindFileName(const Text& pattern, int attributeMask) {
+  std::lock_guard lock(searchMutex_);
+  if (!pattern.empty()) {
+    search_.Reset();
+    entryPending_ = false;
+    SearchPattern parts;
+    if (!SplitSearchPattern(pattern, parts)) return {};
+    namePattern_ = parts.name;
+    attributeMask_ = attributeMask;
+    // The basic information level leaves out the short names, which nothing here uses.
+    const HANDLE found = FindFirstFileExW(ToWide(pattern).c_str(), FindExInfoBasic, &entry_,
+                                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (found == INVALID_HANDLE_VALUE) return {};
+    search_.Reset(found);
+    entryPending_ = true;
+  }
+  return NextYieldedName();
+}
+
+Text Win32Files::NextYieldedName() {
+  while (search_) {
+    if (!entryPending_ && !FindNextFileW(search_.Get(), &entry_)) {
+      search_.Reset();
+      break;
+    }
+    entryPending_ = false;
+    const std::wstring wide = entry_.cFileName;
+    const Text name = ToGbk(wide);
+    // A name GBK cannot hold would come back as another name ("?" in it): it is passed over.
+    if (ToWide(name) != wide) continue;
+    if (SearchYields(name, entry_.dwFileAttributes, namePattern_, attributeMask_)) return name;
+  }
+  return {};
+}
+
+void Win32Files::EndFileSearch() {
+  std::lock_guard lock(searchMutex_);
+  search_.Reset();
+  entryPending_ = false;
+}
 
 Text Win32Files::TempFileName(const Text& folder) {
   const Text base = folder.empty() ? SpecialFolderPath(kTempFolder) : WithBackslash(folder);

@@ -1,17 +1,39 @@
-// Files and folders on Win32, through the A functions (paths are GBK).
+// Files and folders on Win32. Paths are GBK: most operations go through the A functions; the file
+// search and the existence and removal of files through the W functions with an explicit
+// code-page-936 conversion, so that a name is found, tested and removed as the same name.
 #pragma once
 
+#include <windows.h>
+
+#include <mutex>
+
 #include "runtime/files.h"
+#include "runtime/win32/handles.h"
 
 namespace rt::win32 {
 
 class Win32Files final : public Files {
  public:
   Text SpecialFolderPath(int kind) override;
+  Text GetProgramFolder() override;
   long long FileSize(const Text& path) override;
   ByteArray ReadFileBytes(const Text& path) override;
   bool RemoveFile(const Text& path) override;
   Text TempFileName(const Text& folder) override;
+  bool FileExists(const Text& path) override;
+  Text FindFileName(const Text& pattern, int attributeMask) override;
+  void EndFileSearch() override;
+
+ private:
+  // The running search's next name that it yields; "" (and the search closed) at its end.
+  Text NextYieldedName();
+
+  std::mutex searchMutex_;
+  UniqueFindHandle search_;
+  WIN32_FIND_DATAW entry_{};  // the entry found but not yet looked at, when `entryPending_`
+  bool entryPending_ = false;
+  Text namePattern_;
+  int attributeMask_ = 0;
 };
 
 }  // namespace rt::win32

@@ -38,6 +38,8 @@ class UniqueResource {
 // A kernel object: process, thread, file. (INVALID_HANDLE_VALUE from CreateFile is turned into
 // "no handle" by the caller.)
 using UniqueHandle = UniqueResource<HANDLE, CloseHandle>;
+// A file search of FindFirstFile (INVALID_HANDLE_VALUE is turned into "no handle" by the caller).
+using UniqueFindHandle = UniqueResource<HANDLE, FindClose>;
 using UniqueIcon = UniqueResource<HICON, DestroyIcon>;
 // A menu that no window owns yet; once SetMenu or CreateWindowEx has taken it, Release it.
 using UniqueMenu = UniqueResource<HMENU, DestroyMenu>;

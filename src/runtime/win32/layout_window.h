@@ -63,6 +63,9 @@ class LayoutWindow {
   void SetInt(std::uint32_t control, IntProperty property, int value);
   void Focus(std::uint32_t control);
   void EditAppendText(std::uint32_t control, const Text& text);
+  // A control's own window, for the control families that drive it directly; null for the
+  // window itself, a timer, or a control that is not there or could not be made.
+  HWND ControlWindow(std::uint32_t control) { return control == 0 ? nullptr : WindowOf(control); }
 
   void ComboClear(std::uint32_t control);
   void ComboAddItem(std::uint32_t control, const Text& text);

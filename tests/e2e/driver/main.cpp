@@ -3,6 +3,7 @@
 // output: {"ok":true,"value":...} or {"ok":false,"error":"..."}. README.md lists the commands.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstdlib>
@@ -281,6 +282,17 @@ const std::map<std::string, Command>& Commands() {
       {"header", {"header <sel>", [](Session& s, const Args& a) { return ColumnsJson(ReadHeader(s, s.Resolve(a.Word(1)))); }}},
       {"tree", {"tree <sel>", [](Session& s, const Args& a) { return TreeJson(ReadTree(s, s.Resolve(a.Word(1)))); }}},
       {"ip", {"ip <sel>", [](Session& s, const Args& a) { return json::Quote(ReadIpAddress(s, s.Resolve(a.Word(1)))); }}},
+      {"progress", {"progress <sel>   (progress bar: {pos, min, max})",
+                    [](Session& s, const Args& a) {
+                      HWND bar = s.Resolve(a.Word(1));
+                      if (lstrcmpiW(ClassName(bar).c_str(), PROGRESS_CLASSW) != 0)
+                        throw Failure("not a progress bar: " + a.Word(1));
+                      return json::Object()
+                          .Add("pos", json::Int(static_cast<int>(Send(bar, PBM_GETPOS, 0, 0))))
+                          .Add("min", json::Int(static_cast<int>(Send(bar, PBM_GETRANGE, TRUE, 0))))
+                          .Add("max", json::Int(static_cast<int>(Send(bar, PBM_GETRANGE, FALSE, 0))))
+                          .Str();
+                    }}},
       {"menu", {"menu [timeout]",
                 [](Session& s, const Args& a) { return ReadMenuJson(s, s.Main(), a.Int(1, kDefaultWaitMs)); }}},
       // --- Acting as a user ----------------------------------------------------------------------

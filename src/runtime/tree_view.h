@@ -19,9 +19,8 @@ class TreeViews {
 
   // The number of items at all levels.
   virtual int TreeItemCount(ComponentRef tree) = 0;
-  // Adds an item with the caption as the last child of the item at index `parent`, or at the top
-  // level after the last item for -1. Gives the new item's index; -1 (and nothing added) when
-  // `parent` names no item or the control refuses.
+  // Adds an item with the caption as the last child of the item at index `parent`. Gives the new
+  // item's index; -1 (and nothing added) when `parent` names no item or the control refuses.
   virtual int TreeAddItem(ComponentRef tree, int parent, const Text& caption) = 0;
 };
 

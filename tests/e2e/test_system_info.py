@@ -104,6 +104,18 @@ def expected_reply(key, probe):
     return "\r\n".join(texts).strip(" \t\r\n\u3000")
 
 
+def start_and_fill(env, d):
+    """Starts kvsysinfocheck.exe in driver `d` and waits for its fill to end; the result line."""
+    result_file = env.unix_path(RESULT)
+    result_file.unlink(missing_ok=True)
+    d.start(env.program("kvsysinfocheck.exe"), RESULT)
+    d.wait_window(CAPTION)
+    deadline = time.monotonic() + 120
+    while not result_file.exists() and time.monotonic() < deadline:
+        time.sleep(0.2)
+    return result_file.read_text() if result_file.exists() else ""
+
+
 class SystemInfoTreeTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -116,15 +128,8 @@ class SystemInfoTreeTest(unittest.TestCase):
             cls.probe[entry["class"].lower()] = entry
         cls.computer_name = cls.env.wine("cmd", "/c", "echo %COMPUTERNAME%").stdout.decode().strip()
 
-        result_file = cls.env.unix_path(RESULT)
-        result_file.unlink(missing_ok=True)
         cls.d = cls.env.driver()
-        cls.d.start(cls.env.program("kvsysinfocheck.exe"), RESULT)
-        cls.main = cls.d.wait_window(CAPTION)
-        deadline = time.monotonic() + 120
-        while not result_file.exists() and time.monotonic() < deadline:
-            time.sleep(0.2)
-        cls.fill_result = result_file.read_text() if result_file.exists() else ""
+        cls.fill_result = start_and_fill(cls.env, cls.d)
         cls.tree = cls.d.tree(TREE)
 
     @classmethod
@@ -184,19 +189,32 @@ class SystemInfoTreeTest(unittest.TestCase):
         self.assertTrue(self.d.info("main")["visible"])
 
 
+class SystemInfoWithoutWmiTest(unittest.TestCase):
+    """WMI's library is switched off for kvsysinfocheck.exe alone: every connection fails."""
+
+    OVERRIDES = r"HKCU\Software\Wine\AppDefaults\kvsysinfocheck.exe\DllOverrides"
+
+    def test_a_failed_connection_leaves_the_one_item_steps_alone(self):
+        env = kvharness.current()
+        d = env.driver()
+        try:
+            d.reg_set(self.OVERRIDES, "wbemprox", "REG_SZ", "")
+            self.assertTrue(start_and_fill(env, d), "the fill did not end")
+            tree = d.tree(TREE)
+            self.assertEqual([(i["text"], [c["text"] for c in i["children"]]) for i in tree],
+                             [("系统信息", ["计算机名："]), ("硬件信息", ["", "MAC："])])
+        finally:
+            d.reg_del(self.OVERRIDES.rsplit("\\", 1)[0])
+            d.kill()
+            d.close()
+
+
 class SystemInfoCloseTest(unittest.TestCase):
     def test_the_window_closes_with_exit_code_0_after_the_fill(self):
         env = kvharness.current()
         d = env.driver()
         try:
-            result_file = env.unix_path(RESULT)
-            result_file.unlink(missing_ok=True)
-            d.start(env.program("kvsysinfocheck.exe"), RESULT)
-            d.wait_window(CAPTION)
-            deadline = time.monotonic() + 120
-            while not result_file.exists() and time.monotonic() < deadline:
-                time.sleep(0.2)
-            self.assertTrue(result_file.exists())
+            self.assertTrue(start_and_fill(env, d), "the fill did not end")
             d.close_window()
             self.assertEqual(d.wait_exit(10000), 0)
         finally:

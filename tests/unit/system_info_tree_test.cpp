@@ -57,8 +57,8 @@ TEST(HeadlessTreeViews, NumberItemsInDisplayOrderOverAllLevels) {
     Text caption;
     int index;  // what TreeAddItem gives
   } steps[] = {
-      {1, "b1", 2},     {0, "a1", 1},  {0, "a2", 2},   {1, "a1.1", 2},  {4, "b2", 6},
-      {-1, "c", 7},     {6, "b2.1", 7}, {3, "a2.1", 4}, {10, "none", -1}, {-2, "none", -1},
+      {1, "b1", 2},     {0, "a1", 1},   {0, "a2", 2},   {1, "a1.1", 2},  {4, "b2", 6},
+      {6, "b2.1", 7},   {3, "a2.1", 4}, {9, "none", -1}, {-1, "none", -1}, {-2, "none", -1},
   };
   for (const Step& s : steps) EXPECT_EQ(tree.TreeAddItem(t, s.parent, s.caption), s.index) << s.caption;
   std::vector<Text> order;
@@ -68,9 +68,9 @@ TEST(HeadlessTreeViews, NumberItemsInDisplayOrderOverAllLevels) {
     depths.push_back(item.depth);
   }
   EXPECT_EQ(order, (std::vector<Text>{"系统信息", "a1", "a1.1", "a2", "a2.1", "硬件信息", "b1", "b2",
-                                      "b2.1", "c"}));
-  EXPECT_EQ(depths, (std::vector<int>{0, 1, 2, 1, 2, 0, 1, 1, 2, 0}));
-  EXPECT_EQ(tree.TreeItemCount(t), 10);
+                                      "b2.1"}));
+  EXPECT_EQ(depths, (std::vector<int>{0, 1, 2, 1, 2, 0, 1, 1, 2}));
+  EXPECT_EQ(tree.TreeItemCount(t), 9);
 }
 
 TEST_F(SystemInfoTreeTest, AComputerWhoseQueriesAllAnswerGives8And47ChildrenInStepOrder) {

@@ -19,15 +19,11 @@ int HeadlessTreeViews::TreeAddItem(ComponentRef tree, int parent, const Text& ca
   auto lock = windows_.LockControls();
   Tree& items = TreeOf(tree);
   const int count = static_cast<int>(items.size());
-  if (parent < -1 || parent >= count) return -1;
-  // After the parent's last descendant (or after everything, at the top level).
-  int depth = 0;
-  int at = count;
-  if (parent >= 0) {
-    depth = items[static_cast<std::size_t>(parent)].depth + 1;
-    at = parent + 1;
-    while (at < count && items[static_cast<std::size_t>(at)].depth >= depth) ++at;
-  }
+  if (parent < 0 || parent >= count) return -1;
+  // After the parent's last descendant.
+  const int depth = items[static_cast<std::size_t>(parent)].depth + 1;
+  int at = parent + 1;
+  while (at < count && items[static_cast<std::size_t>(at)].depth >= depth) ++at;
   items.insert(items.begin() + at, TreeItemState{caption, depth});
   return at;
 }

@@ -50,11 +50,8 @@ int LayoutWindow::TreeItemCount(std::uint32_t control) {
 int LayoutWindow::TreeAddItem(std::uint32_t control, int parent, const Text& caption) {
   const HWND tree = WindowOf(control);
   if (tree == nullptr) return -1;
-  HTREEITEM parentItem = TVI_ROOT;
-  if (parent != -1) {
-    parentItem = ItemAt(tree, parent);
-    if (parentItem == nullptr) return -1;
-  }
+  HTREEITEM parentItem = ItemAt(tree, parent);
+  if (parentItem == nullptr) return -1;
   std::wstring text = ToWide(caption);
   TVINSERTSTRUCTW insert{};
   insert.hParent = parentItem;

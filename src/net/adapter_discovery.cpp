@@ -20,12 +20,6 @@ constexpr const char* kInterfacesKeyPrefix =
 // devcon find prints exactly this many bytes when no device matches.
 constexpr long long kNoDeviceFoundSize = 28;
 
-// "0000" .. "9999", then the plain digits.
-Text ClassSubkeyName(int n) {
-  Text digits = rt::ToText(n);
-  return rt::RepeatText(4 - rt::TextLength(digits), "0") + digits;
-}
-
 // Phase 1: the Ethernet entries of the adapter class key, up to the first gap.
 void CollectCandidates(Program& p) {
   Globals& g = p.globals;
@@ -69,6 +63,11 @@ void TestCandidates(Program& p) {
 }
 
 }  // namespace
+
+Text ClassSubkeyName(int n) {
+  Text digits = rt::ToText(n);
+  return rt::RepeatText(4 - rt::TextLength(digits), "0") + digits;
+}
 
 bool IsSafeDeviceId(const Text& deviceId) {
   return deviceId.find_first_of("\"%\r\n") == Text::npos;

@@ -17,6 +17,9 @@ void DiscoverAdapters(Program& program);
 // Entry of the discovery worker thread: waits for its turn, then runs one discovery.
 void AdapterDiscoveryThread(Program& program);
 
+// The name of an adapter class subkey: "0000" .. "9999", then the plain digits.
+rt::Text ClassSubkeyName(int n);
+
 // The path of the scratch file FindD.net in the temporary-files folder.
 rt::Text ScratchFilePath(Program& program);
 // The scratch file's text up to its first zero byte.

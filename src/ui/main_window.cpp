@@ -4,6 +4,8 @@
 #include "net/adapter_discovery.h"
 #include "net/adapter_settings.h"
 #include "net/apply_settings.h"
+#include "net/computer_name.h"
+#include "net/mac_address.h"
 #include "optimize/junk_cleanup.h"
 
 namespace ui::main {
@@ -63,12 +65,12 @@ constexpr rt::ControlLayout kControls[] = {
     {.kind = rt::ComponentKind::GroupBox, .name = "本地连接框2", .id = 1039, .parent = {1002}, .left = 152, .top = 240, .width = 364, .height = 96, .caption = "信息修改", .textColour = kGroupCaptionColour},
     {.kind = rt::ComponentKind::Label, .name = "标签2", .id = 1040, .parent = {1039}, .left = 9, .top = 16, .width = 64, .height = 24, .caption = "计算机名："},
     {.kind = rt::ComponentKind::EditBox, .name = "计算机名_编辑框", .id = 1041, .parent = {1039}, .left = 68, .top = 16, .width = 128, .height = 25, .textColour = rt::Rgb(0, 96, 192), .backColour = rt::Rgb(255, 255, 255)},
-    {.kind = rt::ComponentKind::Button, .name = "按钮4", .id = 1042, .parent = {1039}, .left = 200, .top = 12, .width = 76, .height = 32, .caption = "计算机名自定义修改"},
-    {.kind = rt::ComponentKind::Button, .name = "按钮5", .id = 1043, .parent = {1039}, .left = 281, .top = 12, .width = 75, .height = 32, .caption = "计算机名自动随机修改"},
+    {.kind = rt::ComponentKind::Button, .name = "按钮4", .id = 1042, .parent = {1039}, .left = 200, .top = 12, .width = 76, .height = 32, .caption = "计算机名自定义修改", .handler = korvane::ChangeComputerName},
+    {.kind = rt::ComponentKind::Button, .name = "按钮5", .id = 1043, .parent = {1039}, .left = 281, .top = 12, .width = 75, .height = 32, .caption = "计算机名自动随机修改", .handler = korvane::RandomizeComputerName},
     {.kind = rt::ComponentKind::Label, .name = "标签3", .id = 1044, .parent = {1039}, .left = 10, .top = 49, .width = 56, .height = 24, .caption = "MAC地址："},
     {.kind = rt::ComponentKind::EditBox, .name = "编辑框9", .id = 1045, .parent = {1039}, .left = 68, .top = 48, .width = 128, .height = 25, .textColour = rt::Rgb(0, 96, 192), .backColour = rt::Rgb(255, 255, 255)},
-    {.kind = rt::ComponentKind::Button, .name = "按钮2", .id = 1046, .parent = {1039}, .left = 200, .top = 46, .width = 76, .height = 32, .caption = "MAC自定义修改"},
-    {.kind = rt::ComponentKind::Button, .name = "按钮3", .id = 1047, .parent = {1039}, .left = 281, .top = 46, .width = 75, .height = 32, .caption = "MAC自动随机修改"},
+    {.kind = rt::ComponentKind::Button, .name = "按钮2", .id = 1046, .parent = {1039}, .left = 200, .top = 46, .width = 76, .height = 32, .caption = "MAC自定义修改", .handler = korvane::ChangeMacAddressTyped},
+    {.kind = rt::ComponentKind::Button, .name = "按钮3", .id = 1047, .parent = {1039}, .left = 281, .top = 46, .width = 75, .height = 32, .caption = "MAC自动随机修改", .handler = korvane::ChangeMacAddress},
     {.kind = rt::ComponentKind::GroupBox, .name = "本地连接框3", .id = 1048, .parent = {1002}, .left = 8, .top = 336, .width = 508, .height = 166, .caption = "系统常用功能", .textColour = kGroupCaptionColour},
     {.kind = rt::ComponentKind::Button, .name = "按钮7", .id = 1049, .parent = {1048}, .left = 8, .top = 24, .width = 72, .height = 40, .caption = "控制面板"},
     {.kind = rt::ComponentKind::Button, .name = "按钮44", .id = 1050, .parent = {1048}, .left = 91, .top = 24, .width = 72, .height = 40, .caption = "注册表"},

@@ -66,6 +66,11 @@ class Driver:
         """Starts a program (a unix or Windows path) in its own folder; returns its pid."""
         return self.call("start", exe, *args)["pid"]
 
+    def start_to(self, output, exe, *args):
+        """Starts a program as start() does, with its standard output going to the file `output`
+        (a unix or Windows path; created or emptied); returns its pid."""
+        return self.call("start-to", output, exe, *args)["pid"]
+
     def wait_window(self, caption, timeout_ms=_DEFAULT_WAIT_MS):
         """Waits for the started program's visible top-level window with this caption and makes
         it the main window; returns its info."""
@@ -199,6 +204,10 @@ class Driver:
 
     def reg_values(self, key):
         return self.call("reg-values", key)
+
+    def setenv(self, name, value):
+        """Sets a variable of the driver's environment, which the programs it starts inherit."""
+        return self.call("setenv", name, value)
 
     def run(self, command_line, timeout_ms=_DEFAULT_WAIT_MS):
         """Runs a command line to its end as a program starts one (CreateProcess, the search

@@ -198,6 +198,13 @@ const std::map<std::string, Command>& Commands() {
                    s.Start(a.Wide(1), args);
                    return json::Object().Add("pid", json::Int(s.Pid())).Str();
                  }}},
+      {"start-to", {"start-to <output file> <exe> [args...]",
+                    [](Session& s, const Args& a) {
+                      std::vector<std::wstring> args;
+                      for (size_t i = 3; i <= a.Count(); ++i) args.push_back(a.Wide(i));
+                      s.Start(a.Wide(2), args, a.Wide(1));
+                      return json::Object().Add("pid", json::Int(s.Pid())).Str();
+                    }}},
       {"attach", {"attach <caption> [timeout]",
                   [](Session& s, const Args& a) {
                     Session anyProcess;
@@ -461,6 +468,14 @@ const std::map<std::string, Command>& Commands() {
                        data.uID = static_cast<UINT>(a.Int(2));
                        return json::Bool(Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE);
                      }}},
+      {"setenv", {"setenv <name> <value>",
+                  [](Session&, const Args& a) {
+                    a.AtMost(2);
+                    if (!SetEnvironmentVariableW(a.Wide(1).c_str(), a.Wide(2).c_str())) {
+                      throw Failure("cannot set " + a.Word(1));
+                    }
+                    return json::Bool(true);
+                  }}},
       {"sleep", {"sleep <ms>",
                  [](Session&, const Args& a) {
                    Sleep(static_cast<DWORD>(a.Int(1)));

@@ -64,7 +64,8 @@ void Session::Release() {
   main_ = nullptr;
 }
 
-void Session::Start(const std::wstring& exe, const std::vector<std::wstring>& args) {
+void Session::Start(const std::wstring& exe, const std::vector<std::wstring>& args,
+                    const std::wstring& output) {
   std::wstring path = WindowsPath(exe);
   std::wstring commandLine = QuoteArgument(path);
   for (const std::wstring& arg : args) commandLine += L" " + QuoteArgument(arg);
@@ -73,15 +74,28 @@ void Session::Start(const std::wstring& exe, const std::vector<std::wstring>& ar
   // The program and the console programs it starts get the null device as their standard
   // handles: under Wine they would otherwise write into the driver's answers.
   HANDLE null = OpenInheritableNull();
+  HANDLE file = INVALID_HANDLE_VALUE;
+  if (!output.empty()) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    file = CreateFileW(WindowsPath(output).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      DWORD error = GetLastError();
+      if (null != INVALID_HANDLE_VALUE) CloseHandle(null);
+      throw Failure("cannot create " + Narrow(output) + ": error " + std::to_string(error));
+    }
+  }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = startup.hStdOutput = startup.hStdError = null;
+  if (file != INVALID_HANDLE_VALUE) startup.hStdOutput = file;
   PROCESS_INFORMATION info{};
   BOOL started = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                 folder.empty() ? nullptr : folder.c_str(), &startup, &info);
   DWORD error = GetLastError();
   if (null != INVALID_HANDLE_VALUE) CloseHandle(null);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
   if (!started) throw Failure("cannot start " + Narrow(path) + ": error " + std::to_string(error));
   CloseHandle(info.hThread);
   Release();

@@ -27,8 +27,11 @@ class Session {
   // A process the driver started and that still runs is ended with the driver.
   ~Session();
 
-  // Starts `exe` in its own folder; the previous target, if any, is let go (not ended).
-  void Start(const std::wstring& exe, const std::vector<std::wstring>& args);
+  // Starts `exe` in its own folder; the previous target, if any, is let go (not ended). Its
+  // standard handles are the null device, or standard output is the file `output` (created or
+  // emptied) when one is named.
+  void Start(const std::wstring& exe, const std::vector<std::wstring>& args,
+             const std::wstring& output = {});
   // Adopts the process that owns `window`, and the window as the main window.
   void Attach(HWND window);
 

@@ -65,7 +65,7 @@ class AdapterPanelTest(unittest.TestCase):
     def setUpClass(cls):
         cls.env = kvharness.current()
         cls.layout = layout_source.load()
-        cls.id = {name: cls.layout.control(name).id for name in (
+        cls.ids = {name: cls.layout.control(name).id for name in (
             "组合框1", "IP编辑框1", "IP编辑框2", "IP编辑框3", "IP编辑框4", "IP编辑框5",
             "透明标签1", "修改_按钮", "按钮62", "按钮63")}
         cls.d = cls.env.driver()
@@ -83,21 +83,21 @@ class AdapterPanelTest(unittest.TestCase):
             cls.d.close()
 
     def boxes(self):
-        return [self.d.ip(self.id[f"IP编辑框{n}"]) for n in range(1, 6)]
+        return [self.d.ip(self.ids[f"IP编辑框{n}"]) for n in range(1, 6)]
 
     def label(self):
-        return self.d.text(self.id["透明标签1"])
+        return self.d.text(self.ids["透明标签1"])
 
     def wait_items(self, expected, timeout=30):
         deadline = time.monotonic() + timeout
         while True:
-            items = self.d.items(self.id["组合框1"])
+            items = self.d.items(self.ids["组合框1"])
             if items["items"] == expected or time.monotonic() > deadline:
                 return items
             time.sleep(0.2)
 
     def refresh_and_wait(self):
-        self.d.click(self.id["按钮62"])
+        self.d.click(self.ids["按钮62"])
         return self.wait_items([STATIC["desc"], DHCP["desc"]])
 
     def test_1_refresh_lists_the_ethernet_adapters_devcon_and_ipconfig_find(self):
@@ -109,21 +109,21 @@ class AdapterPanelTest(unittest.TestCase):
         self.assertEqual(self.label(), "手动修改")
 
     def test_2_selecting_each_adapter_shows_its_settings(self):
-        self.d.select(self.id["组合框1"], 1)
+        self.d.select(self.ids["组合框1"], 1)
         self.assertEqual(self.boxes(), ["10.0.0.23", "255.0.0.0", "10.0.0.1", "10.0.0.2", "10.0.0.3"])
         self.assertEqual(self.label(), "自动分配")
-        self.d.select(self.id["组合框1"], 0)
+        self.d.select(self.ids["组合框1"], 0)
         self.assertEqual(self.boxes(), ["192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8", "8.8.4.4"])
         self.assertEqual(self.label(), "手动修改")
 
     def test_3_save_writes_the_settings_restarts_the_adapter_and_refreshes(self):
-        self.d.select(self.id["组合框1"], 0)
+        self.d.select(self.ids["组合框1"], 0)
         for n, address in enumerate(["192.168.5.20", "255.255.0.0", "192.168.5.1", "114.114.114.114",
                                      "223.5.5.5"], 1):
-            self.d.setip(self.id[f"IP编辑框{n}"], address)
+            self.d.setip(self.ids[f"IP编辑框{n}"], address)
         self.env.clear_tool_calls()
-        self.d.click(self.id["修改_按钮"], wait_ms=300)
-        self.d.wait_text(self.id["透明标签1"], "修改完成")
+        self.d.click(self.ids["修改_按钮"], wait_ms=300)
+        self.d.wait_text(self.ids["透明标签1"], "修改完成")
 
         key = rf"{INTERFACES_KEY}\{STATIC['guid']}"
         self.assertEqual(self.d.reg_get(key, "IPAddress"),
@@ -138,15 +138,15 @@ class AdapterPanelTest(unittest.TestCase):
         self.assertEqual(restarts, [["disable", STATIC["device"]], ["enable", STATIC["device"]]])
 
         # After a second the panel empties, and the refresh's discovery fills it again.
-        self.d.wait_text(self.id["透明标签1"], "手动修改")
-        self.assertEqual(self.d.items(self.id["组合框1"]),
+        self.d.wait_text(self.ids["透明标签1"], "手动修改")
+        self.assertEqual(self.d.items(self.ids["组合框1"]),
                          {"items": [STATIC["desc"], DHCP["desc"]], "selected": 0})
         self.assertEqual(self.boxes(), ["192.168.5.20", "255.255.0.0", "192.168.5.1", "114.114.114.114",
                                         "223.5.5.5"])
 
     def test_4_network_properties_clears_the_policy_and_opens_the_applet(self):
         self.env.clear_tool_calls()
-        self.d.click(self.id["按钮63"])
+        self.d.click(self.ids["按钮63"])
         self.assertEqual(self.d.reg_get(POLICY_KEY, "NC_EnableAdminProhibits")["number"], 0)
         deadline = time.monotonic() + 10
         while not self.env.tool_calls("rundll32") and time.monotonic() < deadline:

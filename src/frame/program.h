@@ -1,9 +1,8 @@
 // The program: its state, and its entry through the runtime.
 #pragma once
 
-#include <mutex>
-
 #include "frame/globals.h"
+#include "net/discovery_exclusion.h"
 #include "runtime/backend.h"
 
 namespace korvane {
@@ -56,9 +55,9 @@ struct Program {
   rt::Database& database;
 
   Globals globals;
-  // Held for the whole of an adapter discovery and by every handler that works on the adapter
+  // Taken for the whole of an adapter discovery and by every handler that works on the adapter
   // box, the adapter arrays or the scratch file (see net/adapter_discovery.h).
-  std::recursive_mutex discoveryGate;
+  DiscoveryExclusion discovery;
 };
 
 // The entry: creates the globals, registers their release, loads MainWindow and runs the

@@ -43,11 +43,16 @@ void TestCandidates(Program& p) {
   for (g.candidateIndex = 1; g.candidateIndex <= count; ++g.candidateIndex) {
     const int i = g.candidateIndex;
     const Text deviceId = g.candidateDeviceIds[i];
-    if (!IsSafeDeviceId(deviceId)) continue;
     const Text scratch = ScratchFilePath(p);
     const Text redirect = ">" + QuotedIfBlank(scratch);
-    p.processes.RunCommandLine(DevconCommand("find", deviceId) + " " + redirect, true, rt::kShowHidden);
-    if (p.files.FileSize(scratch) != kNoDeviceFoundSize) {
+    // An id that would change the command line is not run: the candidate is dropped.
+    bool dropped = !IsSafeDeviceId(deviceId);
+    if (!dropped) {
+      p.processes.RunCommandLine(DevconCommand("find", deviceId) + " " + redirect, true,
+                                 rt::kShowHidden);
+      dropped = p.files.FileSize(scratch) == kNoDeviceFoundSize;
+    }
+    if (!dropped) {
       p.processes.RunCommandLine("cmd /c ipconfig " + redirect, true, rt::kShowHidden);
       g.ipconfigOutput = ReadScratchText(p);
       Text connection = p.registry.ReadRegistryText(
@@ -86,8 +91,6 @@ Text ScratchFilePath(Program& p) { return p.files.SpecialFolderPath(rt::kTempFol
 Text ReadScratchText(Program& p) { return rt::BytesToValue(p.files.ReadFileBytes(ScratchFilePath(p))); }
 
 void DiscoverAdapters(Program& p) {
-  std::unique_lock turn(p.discoveryGate, std::try_to_lock);
-  if (!turn.owns_lock()) return;
   Globals& g = p.globals;
   g.adapterKeyPrefixes[1] = kClassKeyPrefix;
   g.adapterKeyPrefixes[2] = kNetworkKeyPrefix;
@@ -111,7 +114,7 @@ void DiscoverAdapters(Program& p) {
 }
 
 void AdapterDiscoveryThread(Program& p) {
-  std::lock_guard turn(p.discoveryGate);
+  const DiscoveryExclusion::Turn turn = p.discovery.WaitForTurn();
   DiscoverAdapters(p);
 }
 

@@ -1,10 +1,10 @@
 // Adapter discovery: the Ethernet adapters that devcon finds present and whose connection shows in
 // ipconfig's output, listed in the adapter box with their interface GUIDs and device ids.
 //
-// Exclusion: Program::discoveryGate is held for the whole of a discovery. The worker thread waits
-// for it; the user-interface thread only ever tries it, and a handler that finds it taken by the
-// worker does nothing, so the user-interface thread never blocks while the worker updates its
-// controls.
+// Exclusion: a discovery runs while its caller holds the turn of Program::discovery. The worker
+// thread waits for it; a handler on the user-interface thread only takes it when nobody holds it
+// (a worker, or another handler that is waiting in a nested event loop) and otherwise does
+// nothing, so the user-interface thread never blocks while the worker updates its controls.
 #pragma once
 
 #include "runtime/text.h"
@@ -13,6 +13,7 @@ namespace korvane {
 
 struct Program;
 
+// The caller holds the discovery turn.
 void DiscoverAdapters(Program& program);
 // Entry of the discovery worker thread: waits for its turn, then runs one discovery.
 void AdapterDiscoveryThread(Program& program);

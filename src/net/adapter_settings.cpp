@@ -13,6 +13,7 @@ using namespace ui::main;
 using rt::kLocalMachine;
 
 constexpr int kMultiStringBufferSize = 1024;
+constexpr int kMultiStringReadAttempts = 4;
 
 // Writes the first one or two addresses of a server list to the two DNS boxes; false when the
 // list has no part.
@@ -59,8 +60,8 @@ void ShowAdapterSettings(Program& p) {
 }
 
 void OnAdapterSelected(Program& p) {
-  std::unique_lock turn(p.discoveryGate, std::try_to_lock);
-  if (turn.owns_lock()) ShowAdapterSettings(p);
+  const DiscoveryExclusion::Turn turn = p.discovery.TryTake();
+  if (turn.Held()) ShowAdapterSettings(p);
 }
 
 Text ReadMultiStringValue(Program& p, const Text& key, const Text& name) {
@@ -70,15 +71,26 @@ Text ReadMultiStringValue(Program& p, const Text& key, const Text& name) {
   rt::ByteArray buffer = rt::ZeroBytes(kMultiStringBufferSize);
   std::uint32_t type = 0;
   std::uint32_t size = 0;
+  // The first query only learns the size.
   p.registry.RegQueryValueExA(handle, name.c_str(), nullptr, &type, buffer.data(), &size);
-  // A value longer than the buffer is read whole into one large enough for it.
-  if (size > buffer.size()) buffer = rt::ZeroBytes(size > INT_MAX ? 0 : static_cast<int>(size));
-  size = std::min<std::uint32_t>(size, static_cast<std::uint32_t>(buffer.size()));
-  p.registry.RegQueryValueExA(handle, name.c_str(), nullptr, &type,
-                         buffer.empty() ? nullptr : buffer.data(), &size);
-  buffer = rt::BytesLeft(buffer, static_cast<int>(std::min<std::size_t>(size, buffer.size())));
+  Text text;
+  // The value may grow between two queries (Windows then says "more data" and leaves the buffer
+  // undefined): ask again with the size it gives, a few times at most.
+  for (int attempt = 0; attempt < kMultiStringReadAttempts; ++attempt) {
+    // A value longer than the buffer is read whole into one large enough for it.
+    if (size > buffer.size()) buffer = rt::ZeroBytes(size > INT_MAX ? 0 : static_cast<int>(size));
+    std::uint32_t got = std::min<std::uint32_t>(size, static_cast<std::uint32_t>(buffer.size()));
+    const long status = p.registry.RegQueryValueExA(handle, name.c_str(), nullptr, &type,
+                                                    buffer.empty() ? nullptr : buffer.data(), &got);
+    if (status == rt::kErrorSuccess) {
+      text = rt::ToText(rt::BytesLeft(buffer, static_cast<int>(std::min<std::size_t>(got, buffer.size()))));
+      break;
+    }
+    if (status != rt::kErrorMoreData) break;  // missing, or unreadable: the empty text
+    size = got;
+  }
   p.registry.RegCloseKey(handle);
-  return rt::ToText(buffer);
+  return text;
 }
 
 }  // namespace korvane

@@ -19,11 +19,19 @@ constexpr int kDotsRestart = 14;
 constexpr const char* kNetworkPolicyPath =
     "Software\\Policies\\Microsoft\\Windows\\Network Connections\\NC_EnableAdminProhibits";
 
+// The refresh itself; the caller holds the discovery turn.
+void StartAdapterRefresh(Program& p) {
+  p.combo.ComboClear(组合框1);
+  ClearAdapterIpBoxes(p);
+  p.ui.SetTimerInterval(时钟1, 1000);
+  p.ui.SetTransparentLabelCaption(透明标签1, "重新获取IP");
+}
+
 }  // namespace
 
 void ApplyIpSettings(Program& p) {
-  std::unique_lock turn(p.discoveryGate, std::try_to_lock);
-  if (!turn.owns_lock()) return;
+  const DiscoveryExclusion::Turn turn = p.discovery.TryTake();
+  if (!turn.Held()) return;
   Text key;
   int element = 0;
   if (!SelectedInterfaceKey(p, key, element)) return;
@@ -39,20 +47,24 @@ void ApplyIpSettings(Program& p) {
   written = p.registry.WriteRegistryValue(kLocalMachine, key + "\\EnableDHCP", 0) && written;
 
   const Text deviceId = p.globals.adapterDeviceIds[element];
-  if (IsSafeDeviceId(deviceId)) {
+  // An id that would change the command line is not run: the adapter is not restarted, and the
+  // save has failed.
+  const bool restarted = IsSafeDeviceId(deviceId);
+  if (restarted) {
     p.processes.RunCommandLine(DevconCommand("disable", deviceId), true, rt::kShowHidden);
     p.processes.RunCommandLine(DevconCommand("enable", deviceId), true, rt::kShowHidden);
   }
-  p.ui.SetTransparentLabelCaption(透明标签1, written ? "修改完成" : "修改失败");
+  p.ui.SetTransparentLabelCaption(透明标签1, written && restarted ? "修改完成" : "修改失败");
   p.processes.SleepMilliseconds(1000);
-  RefreshAdapterPanel(p);
+  StartAdapterRefresh(p);
 }
 
 bool WriteMultiStringValue(Program& p, const Text& key, const Text& name, const Text& text) {
   rt::RegKey handle = 0;
   p.registry.RegOpenKeyExA(rt::kHkeyLocalMachine, key.c_str(), 0, rt::kKeySetValue, &handle);
   if (handle == 0) return false;
-  rt::ByteArray data = rt::TextToBytes(text);
+  // The text ends at its first zero byte; the data is that string and the list's end.
+  rt::ByteArray data = rt::TextToBytes(rt::TextBeforeZero(text));
   data.push_back(0);
   data.push_back(0);
   long result = p.registry.RegSetValueExA(handle, name.c_str(), 0, rt::kRegMultiSz, data.data(),
@@ -62,18 +74,14 @@ bool WriteMultiStringValue(Program& p, const Text& key, const Text& name, const 
 }
 
 void RefreshAdapterPanel(Program& p) {
-  std::unique_lock turn(p.discoveryGate, std::try_to_lock);
-  if (!turn.owns_lock()) return;
-  p.combo.ComboClear(组合框1);
-  ClearAdapterIpBoxes(p);
-  p.ui.SetTimerInterval(时钟1, 1000);
-  p.ui.SetTransparentLabelCaption(透明标签1, "重新获取IP");
+  const DiscoveryExclusion::Turn turn = p.discovery.TryTake();
+  if (turn.Held()) StartAdapterRefresh(p);
 }
 
 void OnAdapterRefreshTick(Program& p) {
-  // While the worker discovers, the tick waits for a later one.
-  std::unique_lock turn(p.discoveryGate, std::try_to_lock);
-  if (!turn.owns_lock()) return;
+  // While a discovery or another handler holds the turn, the tick waits for a later one.
+  const DiscoveryExclusion::Turn turn = p.discovery.TryTake();
+  if (!turn.Held()) return;
   Text caption = p.ui.TransparentLabelCaption(透明标签1);
   caption = rt::TextLength(caption) == kDotsLength ? rt::TextLeft(caption, kDotsRestart) : caption + ".";
   p.ui.SetTransparentLabelCaption(透明标签1, caption);

@@ -10,12 +10,18 @@ int Size(const Text& text) { return text.size() > INT_MAX ? INT_MAX : static_cas
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Whether `sought` stands at byte offset `at` of `text`.
+// Whether `sought` stands at byte offset `at` of `text`. Ignoring case folds ASCII letters only:
+// the bytes of a double-byte character (whose trail byte may look like a letter) must be equal.
 bool MatchesAt(const Text& text, std::size_t at, const Text& sought, bool ignoreCase) {
   if (at + sought.size() > text.size()) return false;
   for (std::size_t i = 0; i < sought.size(); ++i) {
-    char a = text[at + i];
-    char b = sought[i];
+    const char a = text[at + i];
+    const char b = sought[i];
+    if (IsGbkLeadByte(static_cast<unsigned char>(b)) && i + 1 < sought.size()) {
+      if (a != b || text[at + i + 1] != sought[i + 1]) return false;
+      ++i;
+      continue;
+    }
     if (ignoreCase ? LowerAscii(a) != LowerAscii(b) : a != b) return false;
   }
   return true;
@@ -152,6 +158,8 @@ Text ToText(const ByteArray& bytes) {
 Text CharFromCode(int code) { return Text(1, static_cast<char>(code & 0xFF)); }
 
 ByteArray TextToBytes(const Text& text) { return ByteArray(text.begin(), text.end()); }
+
+Text TextBeforeZero(const Text& text) { return text.substr(0, text.find('\0')); }
 
 int BytesLength(const ByteArray& bytes) {
   return bytes.size() > INT_MAX ? INT_MAX : static_cast<int>(bytes.size());

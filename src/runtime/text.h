@@ -53,6 +53,8 @@ Text ToText(const ByteArray& bytes);
 Text CharFromCode(int code);
 
 ByteArray TextToBytes(const Text& text);
+// The text as Windows and the registry take it, NUL-terminated: the bytes before its first zero.
+Text TextBeforeZero(const Text& text);
 int BytesLength(const ByteArray& bytes);
 ByteArray BytesLeft(const ByteArray& bytes, int count);
 ByteArray ZeroBytes(int count);

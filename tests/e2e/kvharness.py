@@ -190,12 +190,19 @@ class Environment:
                       "/t", "REG_SZ", "/d", "native", "/f")
         self.set_stand_in_answer(name, output, exit_code)
 
-    def set_stand_in_answer(self, name, output=b"", exit_code=0):
+    def set_stand_in_answer(self, name, output=b"", exit_code=0, hang_ms=0):
+        """What the stand-in `name` prints and ends with; with `hang_ms` it first waits that long
+        (a tool that hangs)."""
         folder = self.unix_path(STAND_IN_DIR)
         if isinstance(output, str):
             output = output.encode("gbk")
         (folder / f"{name}.out").write_bytes(output)
         (folder / f"{name}.exit").write_text(str(exit_code))
+        sleep = folder / f"{name}.sleep"
+        if hang_ms:
+            sleep.write_text(str(hang_ms))
+        else:
+            sleep.unlink(missing_ok=True)
 
     def tool_calls(self, name=None):
         """The stand-ins' calls in order: dicts {name, args, cmdline, cwd}."""

@@ -33,6 +33,29 @@ def _on_term(signum, frame):
     raise KeyboardInterrupt
 
 
+def _id_of(test):
+    """A test's id, even when the test class hides id() (a class attribute named "id")."""
+    try:
+        if isinstance(test, unittest.TestCase):
+            return unittest.TestCase.id(test)
+        return str(test.id())
+    except Exception:  # noqa: BLE001 - an id is only for the count
+        return repr(test)
+
+
+def _guarded(report):
+    """A fault in reporting one test (a test that breaks what the printer calls) is shown and
+    counted as that test's failure; the run goes on."""
+
+    def guarded(self, test, *args):
+        try:
+            report(self, test, *args)
+        except Exception as fault:  # noqa: BLE001
+            self.failed_ids.add(_id_of(test))
+            self.stream.write(f"\ne2e: reporting {_id_of(test)} failed: {fault!r}\n")
+    return guarded
+
+
 class _Result(unittest.TextTestResult):
     """Also keeps the ids of the failed tests: a test counts once however many of its subtests
     failed, and a class whose set-up failed counts as one."""
@@ -40,31 +63,44 @@ class _Result(unittest.TextTestResult):
     def __init__(self, *args, **kwargs):
         super().__init__(*args, **kwargs)
         self.failed_ids = set()
+        self._started = time.monotonic()
 
+    @_guarded
     def addFailure(self, test, err):
+        self.failed_ids.add(_id_of(test))
         super().addFailure(test, err)
-        self.failed_ids.add(test.id())
 
+    @_guarded
     def addError(self, test, err):
+        self.failed_ids.add(_id_of(test))
         super().addError(test, err)
-        self.failed_ids.add(test.id())
 
+    @_guarded
     def addSubTest(self, test, subtest, err):
-        super().addSubTest(test, subtest, err)
         if err is not None:
-            self.failed_ids.add(test.id())
+            self.failed_ids.add(_id_of(test))
+        super().addSubTest(test, subtest, err)
 
+    @_guarded
     def addUnexpectedSuccess(self, test):
+        self.failed_ids.add(_id_of(test))
         super().addUnexpectedSuccess(test)
-        self.failed_ids.add(test.id())
 
+    @_guarded
     def startTest(self, test):
         self._started = time.monotonic()
         super().startTest(test)
 
+    @_guarded
     def addSuccess(self, test):
         super().addSuccess(test)
         self.stream.write(f"  ({time.monotonic() - self._started:.1f} s)\n")
+
+    def printErrors(self):
+        try:
+            super().printErrors()
+        except Exception as fault:  # noqa: BLE001
+            self.stream.write(f"\ne2e: printing the failures failed: {fault!r}\n")
 
 
 def main():

@@ -174,6 +174,24 @@ class DiscoveryWorkerTest(unittest.TestCase):
         finally:
             d.close()
 
+    def test_exit_waits_ten_seconds_at_most_for_a_worker_held_by_a_hanging_tool(self):
+        env = kvharness.current()
+        d = env.driver()
+        try:
+            seed_adapters(env, d)
+            env.set_stand_in_answer("devcon", DEVCON_FIND, hang_ms=40000)
+            result = env.unix_path(r"C:\kvworker.txt")
+            result.unlink(missing_ok=True)
+            begun = time.monotonic()
+            d.start(env.program("kvworkercheck.exe"), r"C:\kvworker.txt")
+            self.assertEqual(d.wait_exit(35000), 0)
+            self.assertLess(time.monotonic() - begun, 30)
+            # The workers still ran: the exit routine, which would release what they use, did not.
+            self.assertFalse(result.exists())
+        finally:
+            env.set_stand_in_answer("devcon", DEVCON_FIND)
+            d.close()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -131,6 +131,32 @@ TEST_F(AdapterTest, DeviceIdsThatWouldChangeTheCommandLineArePassedOver) {
                                 "cmd /c ipconfig >C:\\Temp\\FindD.net"}));
 }
 
+TEST_F(AdapterTest, ACandidatePassedOverForItsDeviceIdStillRemovesTheScratchFile) {
+  Seed({"0000", "Bad", "{B}", "PCI\\%PATH%", "本地连接"});
+  files.WriteFile(kScratch, std::string(33, 'x'));  // a refresh tick's last output
+  IpconfigPrints(kOutput);
+  korvane::DiscoverAdapters(program);
+  EXPECT_TRUE(CommandLines().empty());
+  EXPECT_FALSE(files.HasFile(kScratch));
+  EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"未发现网卡信息"}));
+}
+
+TEST_F(AdapterTest, IpconfigsOutputIsReadAfreshForEachCandidate) {
+  Seed({"0000", "First", "{A}", "IDA", "连接甲"});
+  Seed({"0001", "Second", "{B}", "IDB", "连接乙"});
+  IpconfigPrints("Ethernet adapter 连接甲:\r\n");
+  duringCommand = [this](const std::string& line) {
+    // From the second ipconfig on, only the second connection shows.
+    if (line.rfind("cmd /c ipconfig", 0) == 0 && ipconfigRuns++ == 1) {
+      IpconfigPrints("Ethernet adapter 连接乙:\r\n");
+    }
+  };
+  korvane::DiscoverAdapters(program);
+  EXPECT_EQ(ipconfigRuns, 2);
+  EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"First", "Second"}));
+  EXPECT_TEXT_EQ(program.globals.ipconfigOutput, "Ethernet adapter 连接乙:\r\n");
+}
+
 TEST_F(AdapterTest, AScratchFolderWithABlankIsQuotedForTheRedirection) {
   files.SetSpecialFolder(rt::kTempFolder, "C:\\Users\\Li Lei\\Temp\\");
   Seed({"0000", "Adapter", "{A}", "ID", "本地连接"});
@@ -143,12 +169,14 @@ TEST_F(AdapterTest, AScratchFolderWithABlankIsQuotedForTheRedirection) {
 class DiscoveryExclusion : public AdapterTest {
  protected:
   void HoldWorkerInsideDevcon() {
-    duringDevconFind = [this] {
-      std::unique_lock lock(latchMutex);
-      inside = true;
-      latch.notify_all();
-      latch.wait(lock, [this] { return released; });
-    };
+    duringDevconFind = [this] { HoldHere(); };
+  }
+  // Holds the calling thread until Release.
+  void HoldHere() {
+    std::unique_lock lock(latchMutex);
+    inside = true;
+    latch.notify_all();
+    latch.wait(lock, [this] { return released; });
   }
   void WaitUntilInside() {
     std::unique_lock lock(latchMutex);
@@ -191,6 +219,73 @@ TEST_F(DiscoveryExclusion, ATickDuringTheWorkersRunWaitsForALaterTick) {
   IpconfigPrints(std::string(kOutput) + "more");
   EXPECT_TRUE(ui.TickTimer(时钟1));
   EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"Tick's"}));
+  EXPECT_EQ(ui.TimerInterval(时钟1), 0);
+}
+
+TEST_F(DiscoveryExclusion, SavePressedWhileTheWorkerIsBetweenTwoCandidatesDoesNothing) {
+  Seed({"0000", "First", "{A}", "IDA", "本地连接"});
+  Seed({"0001", "Second", "{B}", "IDB", "本地连接"});
+  registry.SetNumber(rt::kLocalMachine, kInterfacesKey + "{A}", "EnableDHCP", 1);
+  IpconfigPrints(kOutput);
+  korvane::DiscoverAdapters(program);  // an earlier discovery listed both, the first selected
+  ui.Type(IP编辑框1, "10.9.9.9");
+  const std::size_t firstRun = processes.Commands().size();
+  int finds = 0;
+  duringDevconFind = [&] {
+    // Hold the worker at its second candidate, once the first is listed again.
+    if (++finds == 2) HoldHere();
+  };
+  ui.StartThread([this] { korvane::AdapterDiscoveryThread(program); });
+  WaitUntilInside();
+  EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"First"}));
+  ui.SelectItem(组合框1, 0);  // the user picks the listed adapter: its handler waits
+  const std::size_t before = processes.Commands().size();
+  ui.Click(修改_按钮);
+  EXPECT_EQ(processes.Commands().size(), before);
+  EXPECT_FALSE(registry.Value(rt::kLocalMachine, kInterfacesKey + "{A}", "IPAddress").has_value());
+  EXPECT_EQ(ui.TimerInterval(时钟1), 0);
+  Release();
+  ui.JoinThreads();
+  duringDevconFind = nullptr;
+  EXPECT_GT(before, firstRun);
+  EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"First", "Second"}));
+}
+
+TEST_F(DiscoveryExclusion, AWorkerWaitsForTheTicksDiscoveryToEnd) {
+  Seed({"0000", "Adapter", "{A}", "IDA", "本地连接"});
+  IpconfigPrints(kOutput);
+  korvane::RefreshAdapterPanel(program);
+  std::atomic<int> discoveries{0};  // devcon finds: one per discovery of the one candidate
+  bool workerRanDuringTheTick = false;
+  duringDevconFind = [&] {
+    if (discoveries++ != 0) return;
+    // Inside the tick's discovery on this thread: a worker asks for its turn meanwhile.
+    ui.StartThread([this] { korvane::AdapterDiscoveryThread(program); });
+    for (int i = 0; i < 50 && !workerRanDuringTheTick; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      workerRanDuringTheTick = discoveries.load() > 1;
+    }
+  };
+  EXPECT_TRUE(ui.TickTimer(时钟1));
+  EXPECT_FALSE(workerRanDuringTheTick);
+  EXPECT_EQ(discoveries.load(), 1);
+  ui.JoinThreads();
+  EXPECT_EQ(discoveries.load(), 2);  // the worker made its discovery after the tick's
+  EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"Adapter"}));
+}
+
+TEST_F(DiscoveryExclusion, ARefreshNestedInATicksDiscoveryDoesNothing) {
+  Seed({"0000", "First", "{A}", "IDA", "本地连接"});
+  Seed({"0001", "Second", "{B}", "IDB", "本地连接"});
+  IpconfigPrints(std::string(kOutput) + "more");
+  korvane::RefreshAdapterPanel(program);
+  int finds = 0;
+  duringDevconFind = [&] {
+    if (++finds == 2) ui.Click(按钮62);  // the first adapter is listed by now
+  };
+  EXPECT_TRUE(ui.TickTimer(时钟1));
+  EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"First", "Second"}));
+  EXPECT_EQ(program.globals.adapterGuids.Count(), 2);
   EXPECT_EQ(ui.TimerInterval(时钟1), 0);
 }
 

@@ -56,6 +56,9 @@ class AdapterTest : public ProgramTest {
   }
   // A hook that runs inside each devcon find (to hold a worker in the middle of a discovery).
   std::function<void()> duringDevconFind;
+  // A hook that runs inside every command line, on the thread that runs it, before the tool's
+  // output is written (to act as the user while a handler waits for a tool).
+  std::function<void(const std::string& line)> duringCommand;
 
   std::vector<std::string> CommandLines() {
     std::vector<std::string> lines;
@@ -65,6 +68,7 @@ class AdapterTest : public ProgramTest {
 
   std::vector<std::string> ComboItems() { return ui.State(ui::main::组合框1).items; }
 
+  int ipconfigRuns = 0;  // for hooks that count them
   std::mutex toolMutex;
   std::map<std::string, std::string> devconOutput;
   std::string ipconfigOutput = "\r\nWindows IP Configuration\r\n\r\n";
@@ -73,6 +77,7 @@ class AdapterTest : public ProgramTest {
   bool RunTool(rt::headless::HeadlessFiles& s, const std::string& line) {
     const std::string find = "cmd /c devcon find \"";
     const std::string ipconfig = "cmd /c ipconfig >";
+    if (duringCommand) duringCommand(line);
     if (line.rfind(find, 0) == 0) {
       std::size_t close = line.find('"', find.size());
       std::string id = line.substr(find.size(), close - find.size());

@@ -123,4 +123,51 @@ TEST_F(AdapterSettings, MultiStringReadsStayInsideTheirBuffer) {
   EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 
+TEST_F(AdapterSettings, AValueThatGrowsBetweenTheQueriesIsReadAgainAFewTimesAtMost) {
+  struct Case {
+    const char* name;
+    int growths;          // how many queries after the first find the value grown
+    std::string expected;  // the first string of the value as last grown, or ""
+  } cases[] = {
+      {"grows once", 1, std::string(2001, 'x')},
+      {"grows three times", 3, std::string(2003, 'x')},
+      {"never stops growing", 1000, ""},
+  };
+  for (const Case& c : cases) {
+    registry.SetMultiString(rt::kLocalMachine, "SOFTWARE\\T", "V", {"short"});
+    int queries = 0;
+    registry.BeforeEachQuery([&] {
+      // After the size is learnt, the value grows before each read.
+      if (queries++ >= 1 && queries - 1 <= c.growths) {
+        registry.SetMultiString(rt::kLocalMachine, "SOFTWARE\\T", "V",
+                                {std::string(static_cast<std::size_t>(2000 + queries - 1), 'x')});
+      }
+    });
+    EXPECT_TEXT_EQ(korvane::ReadMultiStringValue(program, "SOFTWARE\\T", "V"), c.expected) << c.name;
+    EXPECT_LE(queries, 5) << c.name;  // bounded
+    registry.BeforeEachQuery(nullptr);
+  }
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
+}
+
+TEST_F(AdapterSettings, DiscoveryShowsTheFirstAdaptersSettingsAndASelectionShowsItsOwn) {
+  Seed({"0000", "First", "{A}", "IDA", "本地连接"});
+  Seed({"0001", "Second", "{B}", "IDB", "本地连接 2"});
+  registry.SetNumber(rt::kLocalMachine, kInterfacesKey + "{A}", "EnableDHCP", 0);
+  registry.SetMultiString(rt::kLocalMachine, kInterfacesKey + "{A}", "IPAddress", {"192.168.0.10"});
+  registry.SetNumber(rt::kLocalMachine, kInterfacesKey + "{B}", "EnableDHCP", 1);
+  registry.SetString(rt::kLocalMachine, kInterfacesKey + "{B}", "DhcpIPAddress", "10.0.0.20");
+  registry.SetString(rt::kLocalMachine, kInterfacesKey + "{B}", "DhcpNameServer", "10.0.0.1");
+  IpconfigPrints("本地连接 本地连接 2");
+  korvane::DiscoverAdapters(program);
+  EXPECT_TEXT_EQ(ui.IpBoxAddress(IP编辑框1), "192.168.0.10");
+  EXPECT_TEXT_EQ(ui.TransparentLabelCaption(透明标签1), "手动修改");
+
+  ui.SelectItem(组合框1, 1);
+  EXPECT_TEXT_EQ(ui.IpBoxAddress(IP编辑框1), "10.0.0.20");
+  EXPECT_TEXT_EQ(ui.TransparentLabelCaption(透明标签1), "自动分配");
+  ui.SelectItem(组合框1, 0);
+  EXPECT_TEXT_EQ(ui.IpBoxAddress(IP编辑框1), "192.168.0.10");
+}
+
 }  // namespace

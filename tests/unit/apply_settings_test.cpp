@@ -115,6 +115,119 @@ TEST_F(ApplySettings, ARefusedWriteOrAMissingKeyIsReportedAsAFailure) {
   EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 
+TEST_F(ApplySettings, ARefusedWriteOfAMultiStringValueAloneIsAFailure) {
+  for (const char* refused : {"IPAddress", "SubnetMask", "DefaultGateway", "NameServer"}) {
+    ListAdapter();
+    registry.DenyWrites(rt::kLocalMachine, key, refused);
+    Fill({"1.1.1.1", "255.0.0.0", "1.1.1.254", "8.8.8.8", ""});
+    ui.Click(修改_按钮);
+    auto history = ui.State(透明标签1).textHistory;
+    EXPECT_TEXT_EQ(history[history.size() - 2], "修改失败") << refused;
+  }
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
+}
+
+TEST_F(ApplySettings, SavingWithTheSecondAdapterSelectedWritesThatAdapter) {
+  Seed({"0000", "First", "{A}", "PCI\\DEV_A", "本地连接"});
+  Seed({"0001", "Second", "{B}", "PCI\\DEV_B", "本地连接 2"});
+  for (const char* guid : {"{A}", "{B}"}) {
+    registry.SetNumber(rt::kLocalMachine, kInterfacesKey + guid, "EnableDHCP", 1);
+  }
+  IpconfigPrints("本地连接 本地连接 2");
+  korvane::DiscoverAdapters(program);
+  ASSERT_EQ(ComboItems(), (std::vector<std::string>{"First", "Second"}));
+  ui.SelectItem(组合框1, 1);
+  Fill({"10.1.1.2", "255.255.0.0", "10.1.1.1", "", ""});
+  std::size_t before = processes.Commands().size();
+  ui.Click(修改_按钮);
+
+  const std::string second = kInterfacesKey + "{B}";
+  ASSERT_TRUE(registry.Value(rt::kLocalMachine, second, "IPAddress").has_value());
+  EXPECT_EQ(registry.Value(rt::kLocalMachine, second, "IPAddress")->data, MultiString("10.1.1.2"));
+  EXPECT_EQ(registry.ReadRegistryNumber(rt::kLocalMachine, second + "\\EnableDHCP"), 0);
+  EXPECT_FALSE(registry.Value(rt::kLocalMachine, key, "IPAddress").has_value());
+  auto commands = CommandLines();
+  EXPECT_EQ(std::vector<std::string>(commands.begin() + static_cast<long>(before), commands.end()),
+            (std::vector<std::string>{"cmd /c devcon disable \"PCI\\DEV_B\"",
+                                      "cmd /c devcon enable \"PCI\\DEV_B\""}));
+}
+
+TEST_F(ApplySettings, AnUnsafeDeviceIdIsNotRestartedAndTheSaveFails) {
+  Seed({"0000", "Adapter", "{A}", "PCI\\VEN\" & del x", "本地连接"});
+  IpconfigPrints("本地连接");
+  korvane::DiscoverAdapters(program);
+  // Discovery passes the id over; as if an earlier discovery had listed it.
+  registry.SetNumber(rt::kLocalMachine, key, "EnableDHCP", 1);
+  combo.ComboClear(组合框1);
+  combo.ComboAddItem(组合框1, "Adapter");
+  combo.ComboSelectByText(组合框1, "Adapter");
+  program.globals.adapterGuids.Append("{A}");
+  program.globals.adapterDeviceIds.Append("PCI\\VEN\" & del x");
+  program.globals.adapterKeyPrefixes[3] = kInterfacesKey;
+  Fill({"1.1.1.1", "255.0.0.0", "1.1.1.254", "", ""});
+  std::size_t before = processes.Commands().size();
+  ui.Click(修改_按钮);
+  EXPECT_EQ(processes.Commands().size(), before);
+  EXPECT_EQ(Data("IPAddress"), MultiString("1.1.1.1"));  // the values are written all the same
+  auto history = ui.State(透明标签1).textHistory;
+  ASSERT_GE(history.size(), 2u);
+  EXPECT_TEXT_EQ(history[history.size() - 2], "修改失败");
+}
+
+TEST_F(ApplySettings, TheSleepFollowsTheRestartAndPrecedesTheRefresh) {
+  ListAdapter();
+  Fill({"1.1.1.1", "255.0.0.0", "1.1.1.254", "", ""});
+  bool slept = false;
+  processes.SetSleepHook([&](int ms) {
+    slept = true;
+    EXPECT_EQ(ms, 1000);
+    EXPECT_EQ(CommandLines().back(), "cmd /c devcon enable \"PCI\\VEN_8086&DEV_100E\"");
+    EXPECT_TEXT_EQ(ui.TransparentLabelCaption(透明标签1), "修改完成");
+    EXPECT_EQ(ComboItems(), (std::vector<std::string>{"Adapter"}));  // not refreshed yet
+    EXPECT_EQ(ui.TimerInterval(时钟1), 0);
+  });
+  ui.Click(修改_按钮);
+  EXPECT_TRUE(slept);
+  EXPECT_EQ(ui.TimerInterval(时钟1), 1000);
+}
+
+TEST_F(ApplySettings, TextsEndAtTheirFirstZeroByteInTheRegistry) {
+  ListAdapter();
+  const std::string withZero("1.1.1.1\0junk", 12);
+  EXPECT_TRUE(korvane::WriteMultiStringValue(program, key, "IPAddress", withZero));
+  EXPECT_EQ(Data("IPAddress"), MultiString("1.1.1.1"));
+  EXPECT_TRUE(registry.WriteRegistryValue(rt::kLocalMachine, key + "\\NameServer", withZero));
+  const rt::ByteArray nameServer = Data("NameServer");
+  EXPECT_EQ(nameServer, (rt::ByteArray{'1', '.', '1', '.', '1', '.', '1', 0}));
+}
+
+// A handler nested in a save's wait for devcon (a click sent while the user-interface thread
+// serves sent messages) finds the work taken and does nothing.
+TEST_F(ApplySettings, HandlersNestedInASavesWaitDoNothing) {
+  Seed({"0000", "First", "{A}", "PCI\\DEV_A", "本地连接"});
+  Seed({"0001", "Second", "{B}", "PCI\\DEV_B", "本地连接 2"});
+  IpconfigPrints("本地连接 本地连接 2");
+  korvane::DiscoverAdapters(program);
+  ui.SelectItem(组合框1, 1);
+  Fill({"10.1.1.2", "255.255.0.0", "10.1.1.1", "", ""});
+  int nested = 0;
+  duringCommand = [&](const std::string& line) {
+    if (line.find("disable") == std::string::npos || nested++ > 0) return;
+    ui.Click(按钮62);              // 刷新
+    ui.SelectItem(组合框1, 0);     // the adapter box
+    ui.TickTimer(时钟1);
+    korvane::ApplyIpSettings(program);
+    EXPECT_EQ(ComboItems(), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(ui.TimerInterval(时钟1), 0);
+  };
+  ui.Click(修改_按钮);
+  duringCommand = nullptr;
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(CommandLines().size(), 6u);  // the discovery's four, then disable and enable once
+  EXPECT_EQ(CommandLines().back(), "cmd /c devcon enable \"PCI\\DEV_B\"");
+  EXPECT_EQ(ui.TimerInterval(时钟1), 1000);
+}
+
 TEST_F(ApplySettings, RefreshTicksAnimateTheDotsAndPollIpconfig) {
   ListAdapter();
   ui.Click(按钮62);

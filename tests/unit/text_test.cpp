@@ -46,6 +46,11 @@ TEST(TextCommands, FindGivesOneBasedPositionsOrMinusOne) {
       {"abc", "c", 100, false, -1},
       // "获" is 0xBB 0xF1 and "取" 0xC8 0xA1: no ASCII byte inside a character is matched.
       {"本地连接 2", "连接", 1, false, 5},
+      // Ignoring case folds ASCII letters outside double-byte characters only: 0x81 0x41 and
+      // 0x81 0x61 are two different characters.
+      {"\x81\x41", "\x81\x61", 1, true, -1}, {"\x81\x61", "\x81\x41", 1, true, -1},
+      {"x\x81\x41Y", "\x81\x41y", 1, true, 2}, {"\x81\x41" "A", "a", 1, true, 3},
+      {"网卡" "A", "网卡a", 1, true, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FindText(c.text, c.sought, c.start, c.ignoreCase), c.expected) << testing_support::Utf8(c.text) << "/" << c.sought;
@@ -65,6 +70,17 @@ TEST(TextCommands, ReplaceSplitTrimRepeat) {
   EXPECT_TEXT_EQ(ReplaceSubText("x[a]x[b]", "x[", ""), "a]b]");
   EXPECT_TEXT_EQ(ReplaceSubText("aaaa", "a", "b", 2, 2), "abba");
   EXPECT_TEXT_EQ(ReplaceSubText("abc", "", "z"), "abc");
+  // Matches do not overlap: after one, the search goes on behind it.
+  struct Replacement {
+    Text text, sought, replacement, expected;
+  } replacements[] = {
+      {"aaa", "aa", "b", "ba"},
+      {"aaaa", "aa", "b", "bb"},
+      {"aaaaa", "aa", "ab", "ababa"},
+  };
+  for (const Replacement& r : replacements) {
+    EXPECT_TEXT_EQ(ReplaceSubText(r.text, r.sought, r.replacement), r.expected) << r.text;
+  }
 
   struct Case {
     Text text, separator;
@@ -83,6 +99,15 @@ TEST(TextCommands, ReplaceSplitTrimRepeat) {
   EXPECT_TEXT_EQ(TrimText("  a b \r\n"), "a b");
   EXPECT_TEXT_EQ(TrimText("\xA1\xA1中\xA1\xA1"), "中");
   EXPECT_TEXT_EQ(TrimText("   "), "");
+  struct Trim {
+    Text text, expected;
+  } trims[] = {
+      {"\ta\tb\t", "a\tb"},
+      {"\t \r\n a \t\n", "a"},
+      {"\t\t", ""},
+      {"\xA1\xA1\ta", "a"},
+  };
+  for (const Trim& t : trims) EXPECT_TEXT_EQ(TrimText(t.text), t.expected);
   EXPECT_TEXT_EQ(RepeatText(3, "0"), "000");
   EXPECT_TEXT_EQ(RepeatText(0, "0"), "");
   EXPECT_TEXT_EQ(RepeatText(-2, "0"), "");

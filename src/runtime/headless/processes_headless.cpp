@@ -27,9 +27,19 @@ bool HeadlessProcesses::RunCommandLine(const Text& commandLine, bool wait, int s
   return script ? script(files_, commandLine) : false;
 }
 
-void HeadlessProcesses::SleepMilliseconds(int milliseconds) {
+void HeadlessProcesses::SetSleepHook(std::function<void(int)> hook) {
   std::lock_guard lock(mutex_);
-  if (milliseconds > 0) slept_ += milliseconds;
+  sleepHook_ = std::move(hook);
+}
+
+void HeadlessProcesses::SleepMilliseconds(int milliseconds) {
+  std::function<void(int)> hook;
+  {
+    std::lock_guard lock(mutex_);
+    if (milliseconds > 0) slept_ += milliseconds;
+    hook = sleepHook_;
+  }
+  if (hook) hook(milliseconds);
 }
 
 }  // namespace rt::headless

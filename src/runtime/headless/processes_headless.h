@@ -29,6 +29,8 @@ class HeadlessProcesses final : public Processes {
   void SetCommandScript(CommandScript script);
   std::vector<CommandRecord> Commands();
   long long SleptMilliseconds();
+  // Runs inside every sleep, with its length, so that a test sees what is there meanwhile.
+  void SetSleepHook(std::function<void(int milliseconds)> hook);
 
   // --- Processes -----------------------------------------------------------------------------
   bool RunCommandLine(const Text& commandLine, bool wait, int showMode) override;
@@ -38,6 +40,7 @@ class HeadlessProcesses final : public Processes {
   HeadlessFiles& files_;
   std::mutex mutex_;
   CommandScript script_;
+  std::function<void(int)> sleepHook_;
   std::vector<CommandRecord> commands_;
   long long slept_ = 0;
 };

@@ -8,8 +8,9 @@ namespace {
 
 Text Fold(const Text& text) { return FoldTextCase(text); }
 
+// A string value's data: the text up to its first zero byte, then the terminating zero.
 ByteArray StringData(const Text& text) {
-  ByteArray data = TextToBytes(text);
+  ByteArray data = TextToBytes(TextBeforeZero(text));
   data.push_back(0);
   return data;
 }
@@ -103,7 +104,18 @@ void HeadlessRegistry::DenyWrites(int root, const Text& key) {
   denied_.insert(KeyPath(root, key));
 }
 
-bool HeadlessRegistry::WritesDenied(const Text& keyPath) {
+void HeadlessRegistry::DenyWrites(int root, const Text& key, const Text& name) {
+  std::lock_guard lock(mutex_);
+  deniedValues_.insert({KeyPath(root, key), Fold(name)});
+}
+
+void HeadlessRegistry::BeforeEachQuery(std::function<void()> hook) {
+  std::lock_guard lock(mutex_);
+  beforeQuery_ = std::move(hook);
+}
+
+bool HeadlessRegistry::WritesDenied(const Text& keyPath, const Text& name) {
+  if (deniedValues_.count({keyPath, Fold(name)}) != 0) return true;
   for (const Text& d : denied_) {
     if (keyPath == d || (keyPath.size() > d.size() && keyPath.compare(0, d.size(), d) == 0 &&
                          keyPath[d.size()] == '\\')) {
@@ -127,7 +139,7 @@ std::optional<RegistryValue> HeadlessRegistry::Find(const Text& keyPath, const T
 }
 
 bool HeadlessRegistry::Store(const Text& keyPath, const Text& name, RegistryValue value) {
-  if (WritesDenied(keyPath)) return false;
+  if (WritesDenied(keyPath, name)) return false;
   keys_[keyPath].Put(name, std::move(value), false);
   return true;
 }
@@ -184,7 +196,7 @@ bool HeadlessRegistry::DeleteRegistryValue(int root, const Text& key, const Text
   std::lock_guard lock(mutex_);
   const Text keyPath = KeyPath(root, key);
   auto it = keys_.find(keyPath);
-  if (it == keys_.end() || WritesDenied(keyPath)) return false;
+  if (it == keys_.end() || WritesDenied(keyPath, name)) return false;
   return it->second.Erase(name);
 }
 
@@ -228,6 +240,12 @@ long HeadlessRegistry::RegOpenKeyExA(RegKey key, const char* subKey, std::uint32
 
 long HeadlessRegistry::RegQueryValueExA(RegKey key, const char* valueName, std::uint32_t* reserved,
                                       std::uint32_t* type, std::uint8_t* data, std::uint32_t* size) {
+  std::function<void()> hook;
+  {
+    std::lock_guard lock(mutex_);
+    hook = beforeQuery_;
+  }
+  if (hook) hook();
   std::lock_guard lock(mutex_);
   auto it = open_.find(key);
   if (it == open_.end()) return kErrorInvalidHandle;

@@ -3,6 +3,7 @@
 // name), writes that a test can refuse, and the open key handles counted.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,10 @@ class HeadlessRegistry final : public Registry {
   void DeleteKey(int root, const Text& key);
   // Writes under this key (and its subkeys) are refused, as for a key the user may not change.
   void DenyWrites(int root, const Text& key);
+  // Writes of this one value are refused.
+  void DenyWrites(int root, const Text& key, const Text& name);
+  // Runs at every RegQueryValueExA, before it reads (to change a value between two queries).
+  void BeforeEachQuery(std::function<void()> hook);
   std::optional<RegistryValue> Value(int root, const Text& key, const Text& name);
 
   // --- Registry ------------------------------------------------------------------------------
@@ -71,7 +76,7 @@ class HeadlessRegistry final : public Registry {
   };
   static Text KeyPath(int root, const Text& key);
   static void SplitPath(const Text& path, Text& key, Text& name);
-  bool WritesDenied(const Text& keyPath);
+  bool WritesDenied(const Text& keyPath, const Text& name);
   std::optional<RegistryValue> Find(const Text& keyPath, const Text& name);
   bool Store(const Text& keyPath, const Text& name, RegistryValue value);
   std::optional<Text> RootOf(RegKey key);
@@ -79,6 +84,8 @@ class HeadlessRegistry final : public Registry {
   std::recursive_mutex mutex_;
   std::map<Text, Key> keys_;  // folded "root\\path"
   std::set<Text> denied_;
+  std::set<std::pair<Text, Text>> deniedValues_;  // folded key path and value name
+  std::function<void()> beforeQuery_;
   std::map<RegKey, OpenKey> open_;
   RegKey nextHandle_ = 0x1000;
 };

@@ -1,15 +1,64 @@
 #include "runtime/win32/gbk.h"
 
+#include <vector>
+
+#include "runtime/gbk_characters.h"
+
 namespace rt::win32 {
 
+namespace {
+
+constexpr wchar_t kReplacementCharacter = 0xFFFD;
+
+// Converts well-formed GBK bytes; false (and nothing appended) when the code page rejects any
+// of them (a code it does not assign).
+bool AppendWellFormed(const char* bytes, int length, std::wstring& out) {
+  if (length <= 0) return true;
+  const int needed =
+      MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, bytes, length, nullptr, 0);
+  if (needed <= 0) return false;
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(needed));
+  const int written =
+      MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, bytes, length, out.data() + at, needed);
+  if (written <= 0) {
+    out.resize(at);
+    return false;
+  }
+  out.resize(at + static_cast<std::size_t>(written));
+  return true;
+}
+
+}  // namespace
+
 std::wstring ToWide(const Text& text) {
-  if (text.empty()) return {};
-  const int length = static_cast<int>(text.size());
-  const int needed = MultiByteToWideChar(kGbkCodePage, 0, text.data(), length, nullptr, 0);
-  if (needed <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-  const int written = MultiByteToWideChar(kGbkCodePage, 0, text.data(), length, wide.data(), needed);
-  wide.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+  std::wstring wide;
+  wide.reserve(text.size());
+  const std::vector<GbkCharacter> characters = SplitGbkCharacters(text);
+  // Runs of well-formed characters go to Windows at once; a run it rejects goes again one
+  // character at a time, so that only the characters it rejects are replaced.
+  std::size_t run = 0;
+  auto flush = [&](std::size_t end) {
+    if (run == end) return;
+    const std::size_t from = characters[run].offset;
+    const std::size_t to = characters[end - 1].offset + characters[end - 1].length;
+    if (!AppendWellFormed(text.data() + from, static_cast<int>(to - from), wide)) {
+      for (std::size_t i = run; i < end; ++i) {
+        const GbkCharacter& c = characters[i];
+        if (!AppendWellFormed(text.data() + c.offset, static_cast<int>(c.length), wide)) {
+          wide += kReplacementCharacter;
+        }
+      }
+    }
+    run = end;
+  };
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (characters[i].kind != GbkCharacterKind::IllFormed) continue;
+    flush(i);
+    wide += kReplacementCharacter;
+    run = i + 1;
+  }
+  flush(characters.size());
   return wide;
 }
 
@@ -17,12 +66,16 @@ std::wstring ToWide(const char* text) { return text == nullptr ? std::wstring() 
 
 Text ToGbk(const wchar_t* text, int length) {
   if (text == nullptr || length <= 0) return {};
-  const int needed =
-      WideCharToMultiByte(kGbkCodePage, 0, text, length, nullptr, 0, nullptr, nullptr);
+  // No best fit: a character outside the code page becomes "?", never a look-alike (a command
+  // line or path would read a look-alike as what it looks like).
+  constexpr DWORD kFlags = WC_NO_BEST_FIT_CHARS;
+  const char kDefault[] = "?";
+  const int needed = WideCharToMultiByte(kGbkCodePage, kFlags, text, length, nullptr, 0, kDefault,
+                                         nullptr);
   if (needed <= 0) return {};
   Text bytes(static_cast<std::size_t>(needed), '\0');
-  const int written = WideCharToMultiByte(kGbkCodePage, 0, text, length, bytes.data(), needed,
-                                          nullptr, nullptr);
+  const int written = WideCharToMultiByte(kGbkCodePage, kFlags, text, length, bytes.data(), needed,
+                                          kDefault, nullptr);
   bytes.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
   return bytes;
 }

@@ -12,10 +12,13 @@ namespace rt::win32 {
 
 inline constexpr unsigned kGbkCodePage = 936;
 
-// A byte that is not valid GBK becomes the replacement character; nothing is dropped silently.
+// Every byte that begins no character of code page 936 (a lead byte without its trail byte, the
+// last byte a lead byte, a code the page does not assign) becomes U+FFFD on its own; the bytes
+// after it convert as they are. Zero bytes convert to zero characters.
 std::wstring ToWide(const Text& text);
 std::wstring ToWide(const char* text);
-// A character GBK cannot hold becomes "?".
+// A character that code page 936 cannot hold becomes "?", never a best-fit look-alike (an
+// unpaired surrogate too). Zero characters convert to zero bytes.
 Text ToGbk(const std::wstring& text);
 Text ToGbk(const wchar_t* text, int length);
 

@@ -88,8 +88,11 @@ LONG RegistryKey::QueryDword(const Text& name, DWORD& value) const {
 
 LONG RegistryKey::SetText(const Text& name, const Text& text) {
   if (key_ == nullptr) return ERROR_INVALID_HANDLE;
-  return RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                        static_cast<DWORD>(text.size() + 1));
+  // The text ends at its first zero byte, as Windows reads it.
+  const Text stored = TextBeforeZero(text);
+  return RegSetValueExA(key_, name.c_str(), 0, REG_SZ,
+                        reinterpret_cast<const BYTE*>(stored.c_str()),
+                        static_cast<DWORD>(stored.size() + 1));
 }
 
 LONG RegistryKey::SetDword(const Text& name, DWORD value) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr wchar_t kDefaultMessageTitle[] = L"信息";
 constexpr wchar_t kRuntimeErrorTitle[] = L"运行时错误";
+// How long the exit waits for the threads the program started.
+constexpr DWORD kThreadEndWaitMs = 10000;
 
 const wchar_t* RuntimeErrorMeaning(int code) {
   switch (code) {
@@ -240,8 +242,9 @@ DWORD WINAPI Win32Windows::ThreadEntry(void* parameter) {
   return 0;
 }
 
-void Win32Windows::WaitForStartedThreads() {
+bool Win32Windows::WaitForStartedThreads(DWORD timeoutMs) {
   const DWORD self = GetCurrentThreadId();
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
   for (;;) {
     UniqueHandle next;
     {
@@ -259,14 +262,19 @@ void Win32Windows::WaitForStartedThreads() {
         }
       }
     }
-    if (!next) return;
-    uiThread_.Wait(next.Get());
+    if (!next) return true;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline || !uiThread_.WaitFor(next.Get(), static_cast<DWORD>(deadline - now))) {
+      return false;
+    }
   }
 }
 
 void Win32Windows::ExitProgram(int code) {
-  WaitForStartedThreads();
-  {
+  // A thread that has not ended by then (a tool that hangs) still uses the program's state: the
+  // exit routine, which releases that state, does not run, and the process ends all the same.
+  const bool threadsEnded = WaitForStartedThreads(kThreadEndWaitMs);
+  if (threadsEnded) {
     // A second call (from the exit routine itself, or from another thread meanwhile) does not
     // run the routine again.
     std::lock_guard lock(exitMutex_);

@@ -104,8 +104,9 @@ class Win32Windows final : public Windows, private EventSink {
   std::vector<HWND> DisableForModal(HWND modal, HWND owner);
   // Drops the windows that are gone. Only where no handler of theirs can be running.
   void ForgetDestroyedWindows();
-  // Waits for every started thread other than the calling one, including threads those start.
-  void WaitForStartedThreads();
+  // Waits for every started thread other than the calling one, including threads those start,
+  // for `timeoutMs` at most in all; false when one is still running then.
+  bool WaitForStartedThreads(DWORD timeoutMs);
 
   HINSTANCE instance_;
   UiThread& uiThread_;

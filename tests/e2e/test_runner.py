@@ -1,0 +1,58 @@
+"""The runner's own result: a test class that hides TestCase.id() (a class attribute "id"), or
+a printer that fails, costs that test a failure, not the run."""
+
+import io
+import unittest
+
+import run_tests
+
+
+def _probe_suite():
+    """Three tests (one failing, one failing in a subtest, one passing) of a class that hides
+    id(); made here so that discovery does not run them itself."""
+
+    class HidesId(unittest.TestCase):
+        @classmethod
+        def setUpClass(cls):
+            cls.id = {"a": 1}
+
+        def test_fails(self):
+            self.assertEqual(1, 2)
+
+        def test_fails_in_a_subtest(self):
+            with self.subTest("one"):
+                self.assertEqual(1, 2)
+
+        def test_passes(self):
+            pass
+
+    return unittest.TestLoader().loadTestsFromTestCase(HidesId)
+
+
+class RunnerTest(unittest.TestCase):
+    def run_probe(self, result_class):
+        out = io.StringIO()
+        result = unittest.TextTestRunner(stream=out, verbosity=2,
+                                         resultclass=result_class).run(_probe_suite())
+        return result, out.getvalue()
+
+    def test_a_class_that_hides_id_is_counted_and_reported(self):
+        result, out = self.run_probe(run_tests._Result)
+        self.assertEqual(result.testsRun, 3)
+        self.assertEqual(sorted(i.rsplit(".", 1)[-1] for i in result.failed_ids),
+                         ["test_fails", "test_fails_in_a_subtest"])
+        self.assertIn("AssertionError: 1 != 2", out)
+
+    def test_a_fault_of_the_printer_is_a_failure_of_that_test(self):
+        class Broken(run_tests._Result):
+            def getDescription(self, test):
+                raise TypeError("broken printer")
+
+        result, out = self.run_probe(Broken)
+        self.assertEqual(result.testsRun, 3)
+        self.assertGreaterEqual(len(result.failed_ids), 2)
+        self.assertIn("broken printer", out)
+
+
+if __name__ == "__main__":
+    unittest.main()

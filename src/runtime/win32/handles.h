@@ -45,6 +45,8 @@ using UniqueIcon = UniqueResource<HICON, DestroyIcon>;
 using UniqueMenu = UniqueResource<HMENU, DestroyMenu>;
 
 inline BOOL WINAPI DeleteGdiObject(HGDIOBJ object) { return DeleteObject(object); }
+// A GDI object this program created (never a stock object).
+using UniqueGdiObject = UniqueResource<HGDIOBJ, DeleteGdiObject>;
 // A font or brush this program created (never a stock object).
 class UniqueFont : public UniqueResource<HGDIOBJ, DeleteGdiObject> {
  public:
@@ -56,6 +58,14 @@ class UniqueBrush : public UniqueResource<HGDIOBJ, DeleteGdiObject> {
   using UniqueResource::UniqueResource;
   HBRUSH Brush() const { return static_cast<HBRUSH>(Get()); }
 };
+
+class UniqueBitmap : public UniqueResource<HGDIOBJ, DeleteGdiObject> {
+ public:
+  using UniqueResource::UniqueResource;
+  HBITMAP Bitmap() const { return static_cast<HBITMAP>(Get()); }
+};
+// A device context made with CreateCompatibleDC.
+using UniqueMemoryDc = UniqueResource<HDC, DeleteDC>;
 
 // Selects an object into a device context for the scope and puts the old one back.
 class SelectedObject {

@@ -9,6 +9,7 @@ korvane_modify.ico a pencil, 48/32/24 px
 korvane_delete.ico a red cross, 48/32/24 px
 korvane_ok.ico     a green tick, 48/32/24 px
 korvane_cancel.ico an orange-red cross on a light disc, 48/32/24 px
+korvane_lock.ico   the lock windows' icon: a padlock, 48/32/24/16 px
 
 Every image is 32-bit with alpha. Shapes are signed distance functions in a unit square, so each
 size is drawn sharp, with one-pixel antialiasing, rather than scaled from a big picture. The
@@ -241,6 +242,30 @@ def modify_icon(size):
     ]
 
 
+def lock_icon(size):
+    small = size <= 16
+    shackle_r = 0.07 if small else 0.055
+    # The shackle: a half ring over the body, its legs running down into it.
+    ring = union(capsule(0.32, 0.46, 0.32, 0.30, shackle_r),
+                 capsule(0.68, 0.46, 0.68, 0.30, shackle_r),
+                 *(capsule(0.5 - 0.18 * math.cos(math.radians(a)),
+                           0.30 - 0.18 * math.sin(math.radians(a)),
+                           0.5 - 0.18 * math.cos(math.radians(a + 15)),
+                           0.30 - 0.18 * math.sin(math.radians(a + 15)), shackle_r)
+                   for a in range(0, 180, 15)))
+    shackle = cached(ring)
+    body = cached(polygon([(0.18, 0.44), (0.82, 0.44), (0.82, 0.90), (0.18, 0.90)]))
+    keyhole = union(circle(0.5, 0.62, 0.07 if not small else 0.09),
+                    capsule(0.5, 0.62, 0.5, 0.78, 0.03 if not small else 0.045))
+    return [
+        (grown(shackle, 0.03), solid((60, 60, 70))),
+        (shackle, vertical((235, 235, 240), (150, 150, 165), 0.1, 0.46)),
+        (grown(body, 0.035), solid((110, 70, 0))),
+        (body, vertical((255, 215, 80), (215, 150, 20), 0.44, 0.9)),
+        (keyhole, solid((70, 40, 0))),
+    ]
+
+
 def delete_icon(size):
     arm = 0.085 if size > 24 else 0.1
     cross = cached(union(capsule(0.24, 0.24, 0.76, 0.76, arm),
@@ -277,17 +302,24 @@ def cancel_icon(size):
 # --- files -----------------------------------------------------------------------------------
 
 
-def png_bytes(rows):
-    size = len(rows)
-    raw = b"".join(b"\x00" + bytes(c for pixel in row for c in pixel) for row in rows)
+def png_from_rows(width, height, channels, raw_rows):
+    """A PNG of 8-bit RGB (channels 3) or RGBA (4) pixels; raw_rows: one bytes object a row."""
+    raw = b"".join(b"\x00" + row for row in raw_rows)
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    colour_type = 6 if channels == 4 else 2
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def png_bytes(rows):
+    size = len(rows)
+    return png_from_rows(size, size, 4,
+                         [bytes(c for pixel in row for c in pixel) for row in rows])
 
 
 def bmp_bytes(rows):
@@ -326,6 +358,7 @@ ICONS = [
     ("korvane_delete", delete_icon, (48, 32, 24)),
     ("korvane_ok", ok_icon, (48, 32, 24)),
     ("korvane_cancel", cancel_icon, (48, 32, 24)),
+    ("korvane_lock", lock_icon, (48, 32, 24, 16)),
 ]
 
 

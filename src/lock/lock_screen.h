@@ -1,0 +1,27 @@
+// The lock screen: a full-screen top-most window that confines the cursor to its password panel
+// while two keyboard hooks swallow the system keys, until the right password is typed.
+//
+// However the lock ends (the right password, the window closed otherwise, the program's end),
+// both hooks go, the cursor is freed, the lock effect is undone and the policy values are put
+// back as they were when the settings window opened.
+#pragma once
+
+#include "frame/program.h"
+
+namespace korvane {
+
+void OnLockScreenCreated(Program& p);
+void OnLockScreenClick(Program& p, int x, int y, int keys);
+void OnLockMessageClick(Program& p, int x, int y, int keys);
+void HidePasswordPanel(Program& p);
+void OnUnlockPasswordKey(Program& p, int key, int shift);
+void TryUnlock(Program& p);
+void OnClipTimer(Program& p);
+void ClipCursorToPanel(Program& p);
+void KeepLockScreenOnTop(Program& p);
+void OnLockScreenClosing(Program& p);
+
+// Lifts a lock still in force when the program ends; nothing when there is none.
+void EndLockAtExit(Program& p);
+
+}  // namespace korvane

@@ -1,5 +1,7 @@
 #include "frame/globals.h"
 
+#include "runtime/wipe.h"
+
 namespace korvane {
 
 void InitGlobals(Globals& g) {
@@ -19,6 +21,7 @@ void InitGlobals(Globals& g) {
 void FreeGlobals(Globals& g) {
   g.currentStartupItem.Release();
   g.startupItems.Release();
+  rt::WipeText(g.lockPassword);
   Text().swap(g.lockPassword);
   Text().swap(g.lockMessage);
   g.adapterKeyPrefixes.Release();

@@ -7,6 +7,7 @@
 #include "runtime/array.h"
 #include "runtime/console.h"
 #include "runtime/network.h"
+#include "runtime/hooks.h"
 #include "runtime/text.h"
 
 namespace korvane {
@@ -23,13 +24,8 @@ struct StartupItem {
 // What the runtime reports for one network adapter.
 using AdapterInfo = rt::AdapterInfo;
 
-// Screen pixels.
-struct CursorClipRect {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  std::int32_t right = 0;
-  std::int32_t bottom = 0;
-};
+// Screen pixels: left, top, right, bottom.
+using CursorClipRect = rt::CursorClipRect;
 
 // The 41 globals, in the order of their slots. InitGlobals gives the arrays and records their
 // starting contents; FreeGlobals releases everything they own.
@@ -39,12 +35,12 @@ struct Globals {
   Array<StartupItem> currentStartupItem;
   Array<StartupItem> startupItems;
   int lockOptions[6] = {};
-  Text lockPassword;
+  Text lockPassword;  // wiped when replaced or released (runtime/wipe.h)
   Text lockMessage;
-  int keyboardHook = 0;
-  int lockScreenHook = 0;
-  int currentCanvasWindow = 0;
-  int currentCanvasControl = 0;
+  rt::HookHandle keyboardHook = 0;
+  rt::HookHandle lockScreenHook = 0;
+  std::uint32_t currentCanvasWindow = 0;
+  std::uint32_t currentCanvasControl = 0;
   Array<Text> adapterKeyPrefixes;
   Array<Text> adapterGuids;
   Array<Text> adapterDeviceIds;
@@ -66,6 +62,8 @@ struct Globals {
   int traitLineIndex = 0;
   int startupDialogMode = 0;
   int cleanupLoopIndex = 0;
+  // True from the lock screen's creation until its lock has been lifted, however it ends.
+  bool lockInForce = false;
 };
 
 void InitGlobals(Globals& globals);

@@ -1,4 +1,5 @@
 #include "frame/program.h"
+#include "lock/lock_screen.h"
 #include "ui/main_window.h"
 
 namespace korvane {
@@ -13,9 +14,15 @@ int StartupRoutine() {
 void ProgramStart(Program& program) {
   rt::Windows& ui = program.ui;
   InitGlobals(program.globals);
-  ui.RegisterExitRoutine([&program] { FreeGlobals(program.globals); });
+  // A lock still in force when the program ends is lifted first: hooks, cursor, lock effect and
+  // policy values as before the lock.
+  ui.RegisterExitRoutine([&program] {
+    EndLockAtExit(program);
+    FreeGlobals(program.globals);
+  });
   StartupRoutine();
   ui.AttachProgram(program);
+  program.hooks.AttachProgram(program);
   ui.LoadStartWindow(ui::main::MainWindowLayout());
   ui.RunMessageLoop();
   ui.ExitProgram(0);

@@ -8,6 +8,7 @@
 
 #include "runtime/component.h"
 #include "runtime/layout.h"
+#include "runtime/native_window.h"
 
 // <windows.h> makes RtlMoveMemory a macro for memmove; here it names the declared function.
 #ifdef RtlMoveMemory
@@ -18,7 +19,6 @@ namespace rt {
 
 using HookHandle = std::uintptr_t;
 using ModuleHandle = std::uintptr_t;
-using NativeWindow = std::uintptr_t;  // a window as Windows names it
 
 inline constexpr int kWhKeyboardLowLevel = 13;
 inline constexpr NativeWindow kHwndTopMost = static_cast<NativeWindow>(-1);

@@ -68,6 +68,7 @@ struct ControlLayout {
   int typingLimit = 0;     // edit box: the most bytes the user may type; 0 no limit
   bool bordered = false;   // picture box: a border around it
   PictureBytes picture = {};  // picture box: the picture it shows
+  int timerInterval = 0;   // timer: running from the window's creation at this interval (ms)
   Handler handler = nullptr;  // the one event the kind delivers (click, selection, tick)
   KeyHandler onKeyDown = nullptr;          // edit box: before dialog navigation sees the key
   MouseHandler onMouseLeftDown = nullptr;  // transparent label (and label)

@@ -10,6 +10,7 @@
 
 #include "runtime/component.h"
 #include "runtime/layout.h"
+#include "runtime/native_window.h"
 #include "runtime/text.h"
 
 namespace rt {
@@ -81,6 +82,21 @@ class Windows {
   // when the window has no icon).
   virtual ByteArray WindowIcon(ComponentRef window) = 0;
   void SetTimerInterval(ComponentRef c, int ms) { SetInt(c, IntProperty::TimerInterval, ms); }
+
+  // --- Screen and window effects ----------------------------------------------------------
+  // The primary screen's size in pixels.
+  virtual int ScreenWidth() = 0;
+  virtual int ScreenHeight() = 0;
+  // The window as Windows names it; 0 when the window is not there.
+  virtual NativeWindow WindowHandle(ComponentRef window) = 0;
+  // Draws one of the program's windows at `alpha` of 255 (255 opaque).
+  virtual void SetWindowOpacity(NativeWindow window, int alpha) = 0;
+  // 1: the controls drawn in the system's visual style; 0: in the classic look.
+  virtual void SetVisualStyle(int on) = 0;
+  // A system effect for the time of a lock; Off undoes exactly what On did (and nothing when
+  // On did nothing), however often either is called.
+  virtual void LockEffectOn() = 0;
+  virtual void LockEffectOff() = 0;
 
   // --- Faults -------------------------------------------------------------------------------
   // A run-time error raised by a handler or a thread of the program.

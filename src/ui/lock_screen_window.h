@@ -9,9 +9,6 @@ namespace ui::lock_screen {
 inline constexpr std::uint32_t kLockScreenWindowId = 52;
 inline constexpr rt::ComponentRef LockScreenWindow{kLockScreenWindowId, 0, rt::ComponentKind::Window};
 
-// The full-screen background picture, a resource built into the program.
-inline constexpr int kPictureLockBackground = 102;
-
 inline constexpr rt::ComponentRef 透明标签3{kLockScreenWindowId, 5201, rt::ComponentKind::TransparentLabel};
 inline constexpr rt::ComponentRef 图片框2{kLockScreenWindowId, 5202, rt::ComponentKind::PictureBox};
 inline constexpr rt::ComponentRef 画板1{kLockScreenWindowId, 5203, rt::ComponentKind::Canvas};

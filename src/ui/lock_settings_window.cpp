@@ -1,6 +1,7 @@
 #include "ui/lock_settings_window.h"
 
 #include "lock/lock_settings.h"
+#include "ui/lock_pictures.h"
 
 namespace ui::lock_settings {
 namespace {
@@ -14,7 +15,7 @@ constexpr rt::Colour kBlack = rt::Rgb(0, 0, 0);
 constexpr rt::Colour kWhite = rt::Rgb(255, 255, 255);
 
 constexpr rt::ControlLayout kControls[] = {
-    {.kind = ComponentKind::PictureBox, .name = "图片框1", .id = 5101, .parent = {}, .left = 0, .top = 0, .width = 368, .height = 216, .pictureId = kPictureLockBackdrop},
+    {.kind = ComponentKind::PictureBox, .name = "图片框1", .id = 5101, .parent = {}, .left = 0, .top = 0, .width = 368, .height = 216, .picture = ui::pictures::kLockBackdrop},
     {.kind = ComponentKind::TransparentLabel, .name = "透明标签2", .id = 5102, .parent = {5101}, .left = 8, .top = 24, .width = 56, .height = 24, .caption = "挂机提示：", .textColour = kLabelGreen},
     {.kind = ComponentKind::EditBox, .name = "编辑框3", .id = 5103, .parent = {5101}, .left = 72, .top = 24, .width = 232, .height = 24, .caption = "本机暂时锁定，请勿动，谢谢合作！", .textColour = rt::Rgb(0, 96, 192), .backColour = kWhite, .typingLimit = 25},
     {.kind = ComponentKind::TransparentLabel, .name = "透明标签1", .id = 5104, .parent = {5101}, .left = 8, .top = 56, .width = 56, .height = 24, .caption = "输入密码：", .textColour = kLabelGreen},

@@ -9,10 +9,8 @@ namespace ui::lock_settings {
 inline constexpr std::uint32_t kLockSettingsWindowId = 51;
 inline constexpr rt::ComponentRef LockSettingsWindow{kLockSettingsWindowId, 0, rt::ComponentKind::Window};
 
-// Resources built into the program: the window's icon and the starry backdrop (which the lock
-// screen's password panel shows too).
+// The window's icon, a resource built into the program.
 inline constexpr int kIconLock = 51;
-inline constexpr int kPictureLockBackdrop = 101;
 
 inline constexpr rt::ComponentRef 图片框1{kLockSettingsWindowId, 5101, rt::ComponentKind::PictureBox};
 inline constexpr rt::ComponentRef 透明标签2{kLockSettingsWindowId, 5102, rt::ComponentKind::TransparentLabel};

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "frame/window_visibility.h"
+#include "lock/lock_settings.h"
 #include "net/adapter_discovery.h"
 #include "net/adapter_settings.h"
 #include "net/apply_settings.h"
@@ -92,7 +93,7 @@ constexpr rt::ControlLayout kControls[] = {
     {.kind = rt::ComponentKind::Button, .name = "按钮11", .id = 1066, .parent = {1048}, .left = 425, .top = 120, .width = 72, .height = 40, .caption = "重启"},
     {.kind = rt::ComponentKind::Timer, .name = "时钟1", .id = 1067, .parent = {1048}, .left = 0, .top = 0, .width = 0, .height = 0, .handler = korvane::OnAdapterRefreshTick},
     {.kind = rt::ComponentKind::GroupBox, .name = "本地连接框8", .id = 1068, .parent = {1002}, .left = 8, .top = 504, .width = 508, .height = 46, .caption = "辅助工具", .textColour = kGroupCaptionColour},
-    {.kind = rt::ComponentKind::Button, .name = "按钮57", .id = 1069, .parent = {1068}, .left = 63, .top = 9, .width = 98, .height = 32, .caption = "启动计算机锁"},
+    {.kind = rt::ComponentKind::Button, .name = "按钮57", .id = 1069, .parent = {1068}, .left = 63, .top = 9, .width = 98, .height = 32, .caption = "启动计算机锁", .handler = korvane::OpenLockSettings},
     {.kind = rt::ComponentKind::Button, .name = "按钮67", .id = 1070, .parent = {1068}, .left = 176, .top = 8, .width = 98, .height = 32, .caption = "重建图标缓存"},
     {.kind = rt::ComponentKind::Button, .name = "按钮68", .id = 1071, .parent = {1068}, .left = 288, .top = 8, .width = 98, .height = 32, .caption = "右键添加管理员权限"},
     {.kind = rt::ComponentKind::Button, .name = "按钮69", .id = 1072, .parent = {1068}, .left = 400, .top = 8, .width = 98, .height = 32, .caption = "取消右键添加管理员权限"},

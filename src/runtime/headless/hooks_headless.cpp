@@ -93,6 +93,11 @@ void HeadlessHooks::SetForegroundWindow(NativeWindow window) {
   foreground_ = window;
 }
 
+void HeadlessHooks::ReservePositionCalls(std::size_t count) {
+  std::lock_guard lock(mutex_);
+  positions_.reserve(positions_.size() + count);
+}
+
 std::vector<HeadlessHooks::Installed> HeadlessHooks::InstalledHooks() {
   std::lock_guard lock(mutex_);
   return hooks_;

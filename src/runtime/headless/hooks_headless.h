@@ -55,6 +55,8 @@ class HeadlessHooks final : public Hooks {
   // The answer CallNextHookEx gives.
   void SetNextHookAnswer(std::intptr_t answer);
   void SetForegroundWindow(NativeWindow window);
+  // Room for `count` more recorded position calls, so that recording them allocates nothing.
+  void ReservePositionCalls(std::size_t count);
 
   // --- Inspection --------------------------------------------------------------------------
   std::vector<Installed> InstalledHooks();

@@ -32,6 +32,7 @@ void HeadlessWindows::Build(const WindowLayout& layout) {
     s.top = c.top;
     s.width = c.width;
     s.height = c.height;
+    s.timerInterval = c.kind == ComponentKind::Timer ? c.timerInterval : 0;
     if (c.kind != ComponentKind::IpBox && c.kind != ComponentKind::EditBox) s.text = c.caption;
     for (const ItemLayout& item : c.items) {
       s.items.push_back(item.caption);

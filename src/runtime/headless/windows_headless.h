@@ -83,6 +83,26 @@ class HeadlessWindows final : public Windows {
   void EditAppendText(ComponentRef edit, const Text& text) override;
   // The picture of a window with an icon: "icon" and the icon's resource number.
   ByteArray WindowIcon(ComponentRef window) override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  NativeWindow WindowHandle(ComponentRef window) override;
+  void SetWindowOpacity(NativeWindow window, int alpha) override;
+  void SetVisualStyle(int on) override;
+  void LockEffectOn() override;
+  void LockEffectOff() override;
+
+  // --- The screen and window effects (windows_screen_headless.cpp) ---------------------------
+  // 1920 x 1080 unless set.
+  void SetScreenSize(int width, int height);
+  // The handle WindowHandle gives for a window that is there.
+  static NativeWindow HandleOf(std::uint32_t windowId) { return 0x10000 + windowId; }
+  // Every SetWindowOpacity call: the handle and the alpha, in order.
+  std::vector<std::pair<NativeWindow, int>> OpacityCalls();
+  // Every SetVisualStyle argument, in order.
+  std::vector<int> VisualStyleCalls();
+  bool LockEffect();
+  // "on"/"off" for every LockEffectOn and LockEffectOff, in order.
+  std::vector<Text> LockEffectCalls();
 
   // --- The user ----------------------------------------------------------------------------
   // Every action on a window that a modal window has disabled is a fault of the test
@@ -174,6 +194,12 @@ class HeadlessWindows final : public Windows {
   bool ended_ = false;
   int exitRoutineRuns_ = 0;
   int exitCode_ = -1;
+  int screenWidth_ = 1920;
+  int screenHeight_ = 1080;
+  std::vector<std::pair<NativeWindow, int>> opacityCalls_;
+  std::vector<int> visualStyleCalls_;
+  bool lockEffect_ = false;
+  std::vector<Text> lockEffectCalls_;
 };
 
 }  // namespace rt::headless

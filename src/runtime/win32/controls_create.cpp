@@ -29,7 +29,14 @@ WindowKind KindOf(const ControlLayout& layout, const wchar_t* containerClass) {
       return {WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
     case ComponentKind::PictureBox:
     case ComponentKind::GroupBox:
-      return {containerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+      return {containerClass, WS_CLIPCHILDREN | (layout.bordered ? WS_BORDER : 0u),
+              WS_EX_CONTROLPARENT};
+    case ComponentKind::Canvas:
+      return {containerClass, 0, 0};
+    case ComponentKind::CheckBox:
+      return {WC_BUTTONW, WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case ComponentKind::ImageButton:
+      return {WC_BUTTONW, WS_TABSTOP | BS_OWNERDRAW, 0};
     case ComponentKind::Label:
     case ComponentKind::TransparentLabel:
       // A label that takes mouse presses gets them itself; any other lets them through to
@@ -42,7 +49,8 @@ WindowKind KindOf(const ControlLayout& layout, const wchar_t* containerClass) {
       const DWORD lines = layout.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN
                                            : ES_AUTOHSCROLL;
       const DWORD scroll = layout.verticalScroll ? WS_VSCROLL : 0;
-      return {WC_EDITW, WS_TABSTOP | ES_LEFT | lines | scroll, WS_EX_CLIENTEDGE};
+      const DWORD password = layout.password ? ES_PASSWORD : 0;
+      return {WC_EDITW, WS_TABSTOP | ES_LEFT | lines | scroll | password, WS_EX_CLIENTEDGE};
     }
     case ComponentKind::IpBox:
       return {WC_IPADDRESSW, WS_TABSTOP, WS_EX_CLIENTEDGE};
@@ -72,7 +80,8 @@ WindowKind KindOf(const ControlLayout& layout, const wchar_t* containerClass) {
 }
 
 bool IsContainer(ComponentKind kind) {
-  return kind == ComponentKind::PictureBox || kind == ComponentKind::GroupBox;
+  return kind == ComponentKind::PictureBox || kind == ComponentKind::GroupBox ||
+         kind == ComponentKind::Canvas;
 }
 
 bool IsLabel(ComponentKind kind) {
@@ -154,6 +163,7 @@ void LayoutWindow::CreateControl(std::size_t index, CurrentPages& pages) {
   if (control.window == nullptr) return;
   PlaceAmongSiblings(index);
   FillItems(control);
+  PrepareLockKinds(control);
 }
 
 void LayoutWindow::PlaceAmongSiblings(std::size_t index) {

@@ -78,10 +78,15 @@ bool LayoutWindow::Create(HWND owner) {
   UniqueMenu bar;
   BuildMenuBar(bar);
   const std::wstring caption = ToWide(layout_.caption);
-  // A fixed frame: a caption with the system menu and a minimise box, no sizing border.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  // A fixed frame: a caption with the system menu and a minimise box, no sizing border; or no
+  // frame at all.
+  const DWORD style = layout_.borderless
+                          ? WS_POPUP | WS_CLIPCHILDREN
+                          : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  const DWORD exStyle = WS_EX_CONTROLPARENT | (layout_.topMost ? WS_EX_TOPMOST : 0u);
+  if (!layout_.backgroundPicture.empty()) background_ = BitmapFromImageFile(layout_.backgroundPicture);
   // The layout gives the outer rectangle, which is what CreateWindowEx takes.
-  const HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, caption.c_str(), style,
+  const HWND window = CreateWindowExW(exStyle, kWindowClass, caption.c_str(), style,
                                       layout_.left, layout_.top, layout_.width, layout_.height,
                                       owner, bar.Get(), instance_, this);
   if (window == nullptr) {
@@ -123,6 +128,7 @@ bool LayoutWindow::Create(HWND owner) {
     }
   }
   CreateControls(/*shownOnly=*/true);
+  StartLayoutTimers();
   return true;
 }
 
@@ -238,6 +244,9 @@ LRESULT LayoutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       OnTimer(wParam);
       return 0;
+    case WM_ERASEBKGND:
+      if (PaintBackground(reinterpret_cast<HDC>(wParam))) return 1;
+      break;
     case WM_SIZE:
       if (stage_ == Stage::Ready) {
         events_.RunHandler(layout_.onResized);
@@ -342,6 +351,10 @@ bool LayoutWindow::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lPar
     result = 0;
     return lParam != 0 && OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
   }
+  if (message == WM_DRAWITEM) {
+    result = TRUE;
+    return lParam != 0 && OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+  }
   if (IsControlColourMessage(message)) {
     return OnControlColour(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
                            result);
@@ -365,6 +378,7 @@ bool LayoutWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (control->layout->kind) {
     case ComponentKind::Button:
     case ComponentKind::StyledButton:
+    case ComponentKind::ImageButton:
       if (code != BN_CLICKED) return false;
       break;
     case ComponentKind::ComboBox:
@@ -415,6 +429,12 @@ bool LayoutWindow::OnControlColour(UINT message, HDC dc, HWND from, LRESULT& res
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       result = face;
       return true;
+    case ComponentKind::CheckBox:
+      if (layout.textColour == kDefaultColour) return false;
+      SetTextColor(dc, layout.textColour);
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      result = face;
+      return true;
     case ComponentKind::TransparentLabel:
       // The text goes over the parent's own background, drawn afresh on every paint, so a new
       // caption leaves nothing of the old one behind.
@@ -449,7 +469,14 @@ void LayoutWindow::OnTimer(UINT_PTR id) {
 
 void LayoutWindow::PaintContainer(HWND container, HDC dc) {
   const Control* control = Find(static_cast<std::uint32_t>(GetDlgCtrlID(container)));
-  if (control == nullptr || control->layout->kind != ComponentKind::GroupBox) return;
+  if (control == nullptr) return;
+  if (control->picture) {
+    RECT client{};
+    GetClientRect(container, &client);
+    DrawStretched(dc, control->picture, client);
+  }
+  if (control->canvas) control->canvas->Show(dc);
+  if (control->layout->kind != ComponentKind::GroupBox) return;
   SelectedObject font(dc, fonts_.Get(control->layout->font));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);

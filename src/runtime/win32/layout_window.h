@@ -8,15 +8,19 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "runtime/component.h"
 #include "runtime/layout.h"
 #include "runtime/text.h"
+#include "runtime/win32/canvas_surface.h"
 #include "runtime/win32/event_sink.h"
 #include "runtime/win32/fonts.h"
 #include "runtime/win32/handles.h"
+#include "runtime/win32/image_button.h"
+#include "runtime/win32/pictures.h"
 
 namespace rt::win32 {
 
@@ -67,6 +71,11 @@ class LayoutWindow {
   // window itself, a timer, or a control that is not there or could not be made.
   HWND ControlWindow(std::uint32_t control) { return control == 0 ? nullptr : WindowOf(control); }
 
+  // A canvas's image, sized to the canvas window; null when the control is not a canvas that is
+  // there. An image button; null likewise. (picture_controls.cpp)
+  CanvasSurface* CanvasOf(std::uint32_t control);
+  ImageButton* ImageButtonOf(std::uint32_t control);
+
   void ComboClear(std::uint32_t control);
   void ComboAddItem(std::uint32_t control, const Text& text);
   int ComboItemCount(std::uint32_t control);
@@ -93,6 +102,9 @@ class LayoutWindow {
     int timerInterval = 0;
     UniqueBrush backBrush;      // the back colour of an edit box
     UniqueIcon icon;            // a styled button's icon
+    std::unique_ptr<CanvasSurface> canvas;
+    std::unique_ptr<ImageButton> imageButton;
+    Bitmap picture;             // a picture box's picture
   };
   struct MenuEntry {
     HMENU menu;                 // the menu that holds the item
@@ -112,8 +124,17 @@ class LayoutWindow {
   bool OnNotify(const NMHDR& header);
   bool OnControlColour(UINT message, HDC dc, HWND from, LRESULT& result);
   void OnTimer(UINT_PTR id);
-  // The frame and caption of a group box; a picture box has nothing of its own to draw.
+  // The frame and caption of a group box; a picture box's picture; a canvas's image.
   void PaintContainer(HWND container, HDC dc);
+
+  // picture_controls.cpp
+  // The parts of image buttons, canvases, picture boxes and check boxes that their creation adds.
+  void PrepareLockKinds(Control& control);
+  bool OnDrawItem(const DRAWITEMSTRUCT& item);
+  // The window's background picture over its client area; false when it has none.
+  bool PaintBackground(HDC dc);
+  // Starts the timers the layout gives an interval.
+  void StartLayoutTimers();
 
   // controls_create.cpp
   // The layout's menus into `bar` (left empty when the layout has none or Windows refuses).
@@ -156,6 +177,7 @@ class LayoutWindow {
   std::vector<Control> controls_;
   std::unordered_map<std::uint32_t, std::size_t> controlIndex_;
   std::unordered_map<std::uint32_t, MenuEntry> menuIndex_;
+  Bitmap background_;
   UniqueIcon bigIcon_;
   UniqueIcon smallIcon_;
 };

@@ -41,7 +41,7 @@ class ComScope {
   HRESULT result_;
 };
 
-Bitmap DecodePng(const BYTE* data, DWORD size) {
+Bitmap DecodeImage(const BYTE* data, DWORD size) {
   ComScope com;
   if (!com.Usable()) return {};
   ComPtr<IWICImagingFactory> factory;
@@ -103,14 +103,9 @@ Bitmap CreateDib(int width, int height, void** bits) {
   return bitmap;
 }
 
-Bitmap LoadPictureResource(HINSTANCE instance, int id) {
-  const HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));  // RT_RCDATA
-  if (found == nullptr) return {};
-  const HGLOBAL loaded = LoadResource(instance, found);
-  const DWORD size = SizeofResource(instance, found);
-  const void* data = loaded == nullptr ? nullptr : LockResource(loaded);
-  if (data == nullptr || size == 0) return {};
-  return DecodePng(static_cast<const BYTE*>(data), size);
+Bitmap BitmapFromImageFile(PictureBytes file) {
+  if (file.empty() || file.size() > 0x7FFFFFFF) return {};
+  return DecodeImage(file.data(), static_cast<DWORD>(file.size()));
 }
 
 Bitmap BitmapFromPicture(const ByteArray& picture) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "runtime/layout.h"
 #include "runtime/picture.h"
 #include "runtime/text.h"
 #include "runtime/win32/handles.h"
@@ -22,9 +23,9 @@ struct Bitmap {
 // Windows refuses.
 Bitmap CreateDib(int width, int height, void** bits);
 
-// The PNG resource (RCDATA) `id` decoded by the Windows Imaging Component; empty when it is
-// missing or cannot be decoded.
-Bitmap LoadPictureResource(HINSTANCE instance, int id);
+// An image file (PNG, JPEG, BMP ...) decoded by the Windows Imaging Component; empty when it
+// cannot be decoded.
+Bitmap BitmapFromImageFile(PictureBytes file);
 
 // A picture as the canvas gives them (runtime/picture.h); empty when it is not one.
 Bitmap BitmapFromPicture(const ByteArray& picture);

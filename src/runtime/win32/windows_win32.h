@@ -49,6 +49,16 @@ class Win32Windows final : public Windows, private EventSink {
   void EditAppendText(ComponentRef edit, const Text& text) override;
   ByteArray WindowIcon(ComponentRef window) override;
 
+  // windows_screen_win32.cpp. The lock effect hides the taskbar (Explorer's Shell_TrayWnd)
+  // when it is shown, and Off shows again only the taskbar that On hid.
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  NativeWindow WindowHandle(ComponentRef window) override;
+  void SetWindowOpacity(NativeWindow window, int alpha) override;
+  void SetVisualStyle(int on) override;
+  void LockEffectOn() override;
+  void LockEffectOff() override;
+
   // --- For the control families ----------------------------------------------------------
   // Runs `operation` on the user-interface thread and gives its result.
   template <class Operation>
@@ -117,6 +127,8 @@ class Win32Windows final : public Windows, private EventSink {
   std::vector<StartedThread> threads_;
 
   std::vector<std::function<void()>> exitSteps_;  // UI thread only
+  HWND hiddenTaskbar_ = nullptr;  // UI thread only
+
   std::recursive_mutex exitMutex_;
   std::function<void()> exitRoutine_;
   bool exitRoutineRan_ = false;

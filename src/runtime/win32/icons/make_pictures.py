@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Draws the lock windows' pictures and writes them as PNG files (Python 3 standard library only).
 
-    make_pictures.py OUTDIR
+    make_pictures.py OUTDIR [HEADER]
 
 lock_backdrop.png    592 x 139: a dark-blue night sky with small white stars (the settings
                      window's backdrop and the lock screen's password panel)
 lock_background.png  1920 x 1200: the lock screen's background, the same sky full-screen
 
-The stars come from a fixed pseudo-random sequence, so every build draws the same pictures.
+With HEADER, also writes that C++ header, which holds both files' bytes as the layouts' pictures
+(ui::pictures::kLockBackdrop, kLockBackground). The stars come from a fixed pseudo-random sequence, so every build draws the same pictures.
 """
 
 import os
@@ -54,8 +55,8 @@ def sky(width, height, stars, seed):
 
 
 PICTURES = [
-    ("lock_backdrop.png", 592, 139, 160, 7),
-    ("lock_background.png", 1920, 1200, 2400, 11),
+    ("lock_backdrop.png", 592, 139, 160, 7, "kLockBackdrop"),
+    ("lock_background.png", 1920, 1200, 2400, 11, "kLockBackground"),
 ]
 
 
@@ -65,10 +66,31 @@ def main(argv):
         return 2
     outdir = argv[1]
     os.makedirs(outdir, exist_ok=True)
-    for name, width, height, stars, seed in PICTURES:
+    pictures = []
+    for name, width, height, stars, seed, symbol in PICTURES:
+        data = sky(width, height, stars, seed)
+        pictures.append((symbol, name, data))
         with open(os.path.join(outdir, name), "wb") as f:
-            f.write(sky(width, height, stars, seed))
+            f.write(data)
+    if len(argv) > 2:
+        write_header(argv[2], pictures)
     return 0
+
+
+def write_header(path, pictures):
+    lines = ["// Drawn by src/runtime/win32/icons/make_pictures.py at build time; not edited by hand.",
+             "#pragma once", "", "#include <cstdint>", "", "namespace ui::pictures {", ""]
+    for symbol, name, data in pictures:
+        lines.append(f"// {name}")
+        lines.append(f"inline constexpr std::uint8_t {symbol}[] = {{")
+        for at in range(0, len(data), 24):
+            lines.append("    " + ", ".join(str(b) for b in data[at:at + 24]) + ",")
+        lines.append("};")
+        lines.append("")
+    lines.append("}  // namespace ui::pictures")
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":

@@ -15,8 +15,9 @@ class LockTest : public testing_support::ProgramTest {
  protected:
   LockTest() { program.hooks.AttachProgram(program); }
 
-  // The settings window opened as 按钮57 opens it (its created handler has run).
-  void OpenSettings() { ui.LoadWindow(lsw::LockSettingsWindowLayout(), rt::ComponentRef{}, true); }
+  // The settings window with its created handler run (without the modal loop of 按钮57, so that
+  // the test acts in it afterwards).
+  void OpenSettings() { ui.LoadWindow(lsw::LockSettingsWindowLayout(), rt::ComponentRef{}, false); }
 
   // Types the passwords and the message and runs 锁 定.
   void StartLockWith(const rt::Text& password, const rt::Text& confirmation,

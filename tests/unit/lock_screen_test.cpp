@@ -149,11 +149,13 @@ TEST_F(LockScreen, ClosedAnyOtherWayEverythingIsRestored) {
 
 TEST_F(LockScreen, TheProgramEndingDuringALockRestoresEverything) {
   ui.SetUserSession([this] {
+    ui.WhileModal([this] {
+      ui.Type(lsw::编辑框1, "p");
+      ui.Type(lsw::编辑框2, "p");
+      Tick(lsw::选择框3, true);
+      ui.Click(lsw::图形按钮1);
+    });
     ui.Click(ui::main::按钮57);
-    ui.Type(lsw::编辑框1, "p");
-    ui.Type(lsw::编辑框2, "p");
-    Tick(lsw::选择框3, true);
-    ui.Click(lsw::图形按钮1);
     korvane::OnLockScreenClick(program, 0, 0, 0);
     ASSERT_EQ(Policy(1), 1);
     ASSERT_EQ(hooks.InstalledHooks().size(), 2u);

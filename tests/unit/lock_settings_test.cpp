@@ -143,9 +143,21 @@ TEST_F(LockSettings, ExitClosesTheWindowAndNoLockStarts) {
   EXPECT_TRUE(hooks.InstalledHooks().empty());
 }
 
-TEST_F(LockSettings, OpeningFromMainWindowHidesItWhenTheWindowCloses) {
-  ui.Click(ui::main::按钮57);
-  EXPECT_FALSE(ui.State(ui::main::MainWindow).visible);
+TEST_F(LockSettings, OpenedModallyFromMainWindowWhichIsHiddenWhenItCloses) {
+  for (const bool lock : {false, true}) {
+    ui.SetInt(ui::main::MainWindow, IntProperty::Visible, 1);
+    bool shownWhileOpen = false;
+    ui.WhileModal([&] {
+      shownWhileOpen = ui.State(ui::main::MainWindow).visible;
+      ASSERT_TRUE(ui.Exists(lsw::LockSettingsWindow));
+      if (lock) StartLockWith("p", "p");
+    });
+    ui.Click(ui::main::按钮57);
+    EXPECT_TRUE(shownWhileOpen);
+    EXPECT_FALSE(ui.Exists(lsw::LockSettingsWindow));
+    EXPECT_FALSE(ui.State(ui::main::MainWindow).visible) << lock;
+    EXPECT_EQ(ui.Exists(ls::LockScreenWindow), lock);
+  }
 }
 
 TEST_F(LockSettings, APasswordReplacedIsWipedFirst) {

@@ -208,6 +208,35 @@ class Driver:
     def setenv(self, name, value):
         """Sets a variable of the driver's environment, which the programs it starts inherit."""
         return self.call("setenv", name, value)
+    def key_watch(self):
+        return self.call("key-watch")
+
+    def send_keys(self, keys, settle_ms=300):
+        """Presses and releases each virtual key through SendInput: {seen: the keys that went on
+        past the program's hooks to the driver's own (key_watch first), down: the keys the
+        system took as pressed (a key a hook swallows is not)}."""
+        return self.call("send-keys", settle_ms, *keys)
+
+    def clip_cursor(self):
+        return self.call("clip-cursor")
+
+    def cursor(self):
+        return self.call("cursor")
+
+    def set_cursor(self, x, y):
+        return self.call("set-cursor", x, y)
+
+    def layer(self, sel):
+        return self.call("layer", sel)
+
+    def focus(self):
+        return self.call("focus")
+
+    def window_at(self, x, y):
+        return self.call("window-at", x, y)
+
+    def raise_window(self, sel, x, y, timeout_ms=5000):
+        return self.call("raise", sel, x, y, timeout_ms, wait_ms=timeout_ms)
 
     def run(self, command_line, timeout_ms=_DEFAULT_WAIT_MS):
         """Runs a command line to its end as a program starts one (CreateProcess, the search

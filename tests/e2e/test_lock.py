@@ -6,6 +6,7 @@ program ending during a lock."""
 import time
 import unittest
 
+import kvdriver
 import kvharness
 
 MAIN_CAPTION = "KorvaneV3.0"
@@ -83,6 +84,138 @@ class LockSettingsWindowTest(unittest.TestCase):
                 self.d.answer("ok")
                 self.assertEqual([w["text"] for w in self.d.windows() if w["text"] == SCREEN_CAPTION], [])
         self.assertEqual(self.s.policies(), [None, 1, None, None, None])
+
+
+VK_TAB, VK_ESC, VK_F4, VK_ALT, VK_CTRL, VK_LWIN, VK_RWIN, VK_ENTER = 9, 27, 0x73, 0x12, 0x11, 0x5B, 0x5C, 13
+SYSTEM_KEYS = [VK_TAB, VK_ESC, VK_F4, VK_ALT, VK_LWIN, VK_RWIN]
+SHOW_WINDOW_ITEM = 5101  # 菜单项_显示窗口
+PANEL_RECT = [720, 432, 1048, 517]
+
+
+class LockedSession(LockSession):
+    """A lock started with the password "pw9" and the options 锁定计算机 and 注销计算机."""
+
+    def __init__(self, test):
+        super().__init__(test)
+        self.d.key_watch()  # before the program's hooks, so that they see each key first
+        self.settings = self.open_settings()
+        self.d.settext(S_PASSWORD, "pw9")
+        self.d.settext(S_CONFIRM, "pw9")
+        self.d.click(S_OPTIONS)
+        for k in (2, 5):
+            self.d.click(S_OPTION[k])
+        self.d.click(S_OK)
+        self.d.click(S_LOCK, 1000)
+        self.screen = self.d.wait_window(SCREEN_CAPTION)
+
+    def gone(self, hwnd):
+        try:
+            self.d.info(hwnd)
+            return False
+        except kvdriver.DriverError as error:
+            if "is gone" not in str(error):
+                raise
+            return True
+
+    def wait_gone(self, hwnd, timeout_s=5):
+        deadline = time.monotonic() + timeout_s
+        while not self.gone(hwnd):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"window {hwnd} is still there")
+            time.sleep(0.05)
+
+    def show_panel(self):
+        self.d.mouse_click(800, 470)  # the cursor is held to the panel's rectangle anyway
+        deadline = time.monotonic() + 5
+        while not self.d.info(L_PANEL)["visible"]:
+            if time.monotonic() > deadline:
+                raise AssertionError("the password panel did not show")
+            time.sleep(0.05)
+        entry = self.d.info(L_ENTRY)["rect"]
+        self.d.mouse_click(entry[0] + entry[2] // 2, entry[1] + entry[3] // 2)  # focus the entry
+
+
+class LockScreenTest(unittest.TestCase):
+    def setUp(self):
+        self.s = LockedSession(self)
+        self.d = self.s.d
+
+    def test_a_lock_from_start_to_the_right_password(self):
+        d, s = self.d, self.s
+        # The settings window is gone, MainWindow hidden; the lock screen covers the screen.
+        self.assertTrue(s.gone(s.settings["hwnd"]))
+        self.assertFalse(d.info(s.main["hwnd"])["visible"])
+        self.assertEqual(s.screen["rect"], [0, 0, 1280, 1024])
+        self.assertEqual(d.layer("main"), {"topmost": True, "layered": False, "alpha": 255})
+        self.assertEqual(s.policies(), [1, None, None, 1, None])
+        # The cursor is held to the panel's rectangle from the first tick of 时钟1.
+        time.sleep(0.3)
+        self.assertEqual(d.clip_cursor(), {"rect": PANEL_RECT, "free": False})
+        self.assertEqual(d.set_cursor(10, 10), {"x": 720, "y": 432})
+
+        s.show_panel()
+        self.assertFalse(d.info(L_MESSAGE)["visible"])
+        self.assertEqual(d.text(L_LINE), "本机暂时锁定，请勿动，谢谢合作！")
+        shot = s.env.screenshot(kvharness.REPO / "build" / "e2e-lock-screen.png")
+        print(f"\ne2e: screenshot of the lock screen in {shot}")
+        # Letters and digits reach the password entry; the system keys after them do not reach
+        # the window (Tab would move the focus on, so that the last letter would miss the entry).
+        # The program's hook passes no key on to the hooks installed before it, the driver's.
+        self.assertEqual(d.send_keys([ord("A"), ord("B"), ord("1")])["seen"], [])
+        d.wait_text(L_ENTRY, "ab1")
+        self.assertEqual(d.send_keys(SYSTEM_KEYS + [ord("C")])["seen"], [])
+        d.wait_text(L_ENTRY, "ab1c")
+        self.assertEqual(d.info(L_ENTRY)["hwnd"], d.focus()["hwnd"])
+        d.send_keys([VK_ENTER])
+        d.wait_text(L_LINE, "密码错误，请重新输入！")
+        d.wait_text(L_ENTRY, "")
+        self.assertEqual(s.policies(), [1, None, None, 1, None])
+        self.assertFalse(d.clip_cursor()["free"])
+
+        # Another program's window brought forward loses to the lock screen within 100 ms.
+        other = self.s.env.driver()
+        self.addCleanup(other.close)
+        self.addCleanup(other.kill)
+        other.start(self.s.env.program("kvtestwin.exe"))
+        window = other.wait_window("KvTestWindow")
+        x, y = window["rect"][0] + 50, window["rect"][1] + 50
+        fight = other.raise_window("main", x, y)
+        print(f"\ne2e: the lock screen was in front again after {fight['elapsedMs']} ms")
+        self.assertLess(fight["elapsedMs"], 100, fight)
+        self.assertFalse(fight["topmost"])
+        self.assertEqual(d.window_at(x, y)["hwnd"], s.screen["hwnd"])
+
+        # The right password ends the lock.
+        s.show_panel()
+        d.send_keys([ord("P"), ord("W"), ord("9"), VK_ENTER])
+        s.wait_gone(s.screen["hwnd"])
+        self.assertEqual(d.clip_cursor()["free"], True)
+        self.assertEqual(s.policies(), [None, 1, None, None, None])
+        # No hook holds the keys any more: they reach the driver's own hook and the system.
+        self.assertEqual(d.send_keys(SYSTEM_KEYS), {"seen": SYSTEM_KEYS, "down": SYSTEM_KEYS})
+        # MainWindow stays hidden until 显示窗口.
+        time.sleep(0.3)
+        self.assertFalse(d.info(s.main["hwnd"])["visible"])
+        d.send(s.main["hwnd"], 0x0111, SHOW_WINDOW_ITEM, 0)
+        self.assertTrue(d.info(s.main["hwnd"])["visible"])
+
+    def test_the_program_ending_during_a_lock_restores_everything(self):
+        d, s = self.d, self.s
+        time.sleep(0.3)
+        self.assertFalse(d.clip_cursor()["free"])
+        d.close_window(s.main["hwnd"])  # MainWindow's end ends the program
+        self.assertEqual(d.wait_exit(10000), 0)
+        self.assertEqual(d.clip_cursor()["free"], True)
+        self.assertEqual(s.policies(), [None, 1, None, None, None])
+        self.assertEqual(d.send_keys(SYSTEM_KEYS), {"seen": SYSTEM_KEYS, "down": SYSTEM_KEYS})
+
+    def test_the_lock_screen_closed_otherwise_restores_everything(self):
+        d, s = self.d, self.s
+        d.close_window("main")  # WM_CLOSE to the lock screen
+        s.wait_gone(s.screen["hwnd"])
+        self.assertEqual(d.clip_cursor()["free"], True)
+        self.assertEqual(s.policies(), [None, 1, None, None, None])
+        self.assertEqual(d.send_keys(SYSTEM_KEYS), {"seen": SYSTEM_KEYS, "down": SYSTEM_KEYS})
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include "controls.h"
 #include "failure.h"
 #include "json.h"
+#include "lock_probes.h"
 #include "menu_reader.h"
 #include "registry.h"
 #include "session.h"
@@ -476,6 +477,41 @@ const std::map<std::string, Command>& Commands() {
                     }
                     return json::Bool(true);
                   }}},
+      {"key-watch", {"key-watch   (the driver's own low-level keyboard hook, for send-keys)",
+                     [](Session&, const Args&) {
+                       StartKeyWatch();
+                       return json::Bool(true);
+                     }}},
+      {"send-keys", {"send-keys <settle ms> <virtual-key code>...   (SendInput: {seen, down})",
+                     [](Session&, const Args& a) {
+                       std::vector<int> keys;
+                       for (size_t i = 2; i <= a.Count(); ++i) keys.push_back(a.Int(i));
+                       return SendKeys(keys, a.Int(1));
+                     }}},
+      {"clip-cursor", {"clip-cursor   (GetClipCursor: {rect, free})",
+                       [](Session&, const Args&) { return ClipCursorJson(); }}},
+      {"cursor", {"cursor", [](Session&, const Args&) { return CursorJson(); }}},
+      {"set-cursor", {"set-cursor <x> <y>",
+                      [](Session&, const Args& a) {
+                        SetCursor(a.Int(1), a.Int(2));
+                        return CursorJson();
+                      }}},
+      {"layer", {"layer <sel>   ({topmost, layered, alpha})",
+                 [](Session& s, const Args& a) { return LayerJson(s.Resolve(a.Word(1))); }}},
+      {"focus", {"focus   (the window with the keyboard focus, null for none)",
+                 [](Session&, const Args&) {
+                   const HWND focus = FocusWindow();
+                   return focus == nullptr ? std::string(json::kNull) : WindowInfoJson(focus);
+                 }}},
+      {"window-at", {"window-at <x> <y>   (the top-level window there, null for none)",
+                     [](Session&, const Args& a) {
+                       const HWND at = WindowAt(a.Int(1), a.Int(2));
+                       return at == nullptr ? std::string(json::kNull) : WindowInfoJson(at);
+                     }}},
+      {"raise", {"raise <sel> <x> <y> [timeout]   (top-most and foreground; waits until another window is at x, y)",
+                 [](Session& s, const Args& a) {
+                   return RaiseAndWait(s.Resolve(a.Word(1)), a.Int(2), a.Int(3), a.Int(4, 5000));
+                 }}},
       {"sleep", {"sleep <ms>",
                  [](Session&, const Args& a) {
                    Sleep(static_cast<DWORD>(a.Int(1)));

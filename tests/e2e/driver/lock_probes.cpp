@@ -1,0 +1,151 @@
+#include "lock_probes.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "failure.h"
+#include "json.h"
+
+namespace kv {
+namespace {
+
+std::mutex seenMutex;
+std::vector<int> seen;  // key presses the watch saw, in order
+std::atomic<bool> watching{false};
+
+LRESULT CALLBACK WatchProc(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN)) {
+    const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+    std::lock_guard lock(seenMutex);
+    seen.push_back(static_cast<int>(key->vkCode));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+void StartKeyWatch() {
+  if (watching.exchange(true)) return;
+  HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (ready == nullptr) throw Failure("CreateEvent failed");
+  std::atomic<bool> installed{false};
+  std::thread([ready, &installed] {
+    HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, WatchProc, GetModuleHandleW(nullptr), 0);
+    installed = hook != nullptr;
+    SetEvent(ready);
+    if (hook == nullptr) return;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  }).detach();
+  WaitForSingleObject(ready, 5000);
+  CloseHandle(ready);
+  if (!installed) {
+    watching = false;
+    throw Failure("SetWindowsHookEx(WH_KEYBOARD_LL) failed");
+  }
+}
+
+std::string SendKeys(const std::vector<int>& keys, int settleMs) {
+  if (!watching) throw Failure("key-watch is not started");
+  {
+    std::lock_guard lock(seenMutex);
+    seen.clear();
+  }
+  std::vector<int> down;
+  for (const int key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(key);
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC));
+    if (SendInput(1, &input, sizeof(INPUT)) != 1)
+      throw Failure("SendInput failed: error " + std::to_string(GetLastError()));
+    Sleep(30);
+    if ((GetAsyncKeyState(key) & 0x8000) != 0) down.push_back(key);
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    if (SendInput(1, &input, sizeof(INPUT)) != 1)
+      throw Failure("SendInput failed: error " + std::to_string(GetLastError()));
+    Sleep(20);
+  }
+  Sleep(static_cast<DWORD>(settleMs));
+  std::lock_guard lock(seenMutex);
+  const auto list = [](const std::vector<int>& k) { return json::ArrayOf(k, [](int v) { return json::Int(v); }); };
+  return json::Object().Add("seen", list(seen)).Add("down", list(down)).Str();
+}
+
+std::string ClipCursorJson() {
+  RECT clip{};
+  if (!GetClipCursor(&clip)) throw Failure("GetClipCursor failed");
+  const RECT screen{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                    GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                    GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  const bool free = EqualRect(&clip, &screen) != FALSE;
+  return json::Object()
+      .Add("rect", "[" + std::to_string(clip.left) + "," + std::to_string(clip.top) + "," +
+                       std::to_string(clip.right) + "," + std::to_string(clip.bottom) + "]")
+      .Add("free", json::Bool(free))
+      .Str();
+}
+
+std::string CursorJson() {
+  POINT p{};
+  if (!GetCursorPos(&p)) throw Failure("GetCursorPos failed");
+  return json::Object().Add("x", json::Int(p.x)).Add("y", json::Int(p.y)).Str();
+}
+
+void SetCursor(int x, int y) {
+  if (!SetCursorPos(x, y)) throw Failure("SetCursorPos failed");
+}
+
+std::string LayerJson(HWND window) {
+  const LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  BYTE alpha = 255;
+  DWORD flags = 0;
+  if ((ex & WS_EX_LAYERED) != 0 && GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) &&
+      (flags & LWA_ALPHA) == 0) {
+    alpha = 255;
+  }
+  return json::Object()
+      .Add("topmost", json::Bool((ex & WS_EX_TOPMOST) != 0))
+      .Add("layered", json::Bool((ex & WS_EX_LAYERED) != 0))
+      .Add("alpha", json::Int(alpha))
+      .Str();
+}
+
+HWND FocusWindow() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(0, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+HWND WindowAt(int x, int y) {
+  const HWND at = WindowFromPoint(POINT{x, y});
+  return at == nullptr ? nullptr : GetAncestor(at, GA_ROOT);
+}
+
+std::string RaiseAndWait(HWND window, int x, int y, int timeoutMs) {
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  SetForegroundWindow(window);
+  QueryPerformanceCounter(&start);
+  const bool frontAtFirst = WindowAt(x, y) == window;
+  for (;;) {
+    QueryPerformanceCounter(&now);
+    const double elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+                           static_cast<double>(frequency.QuadPart);
+    if (WindowAt(x, y) != window) {
+      const bool topmost = (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+      return json::Object()
+          .Add("elapsedMs", json::Int(static_cast<int>(elapsed + 0.5)))
+          .Add("frontAtFirst", json::Bool(frontAtFirst))
+          .Add("topmost", json::Bool(topmost))
+          .Str();
+    }
+    if (elapsed > timeoutMs) throw Failure("the raised window stayed in front");
+    Sleep(1);
+  }
+}
+
+}  // namespace kv

@@ -226,8 +226,15 @@ class Driver:
     def set_cursor(self, x, y):
         return self.call("set-cursor", x, y)
 
+    def mouse_button(self, state):
+        return self.call("mouse-button", state)
+
     def layer(self, sel):
         return self.call("layer", sel)
+
+    def colours(self, x, y, width, height):
+        """{colour (0x00BBGGRR): pixels} of the screen's rectangle."""
+        return {c: n for c, n in self.call("colours", x, y, width, height)}
 
     def focus(self):
         return self.call("focus")

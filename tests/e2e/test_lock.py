@@ -71,6 +71,52 @@ class LockSettingsWindowTest(unittest.TestCase):
         shot = self.s.env.screenshot(kvharness.REPO / "build" / "e2e-lock-settings.png")
         print(f"\ne2e: screenshot of the lock settings window in {shot}")
 
+    def test_image_buttons_show_the_picture_of_their_state(self):
+        self.s.open_settings()
+        NORMAL_GROUND, OUTLINE, HOT_GROUND, PRESSED_GROUND = 0xDEDFDE, 0xC68200, 0x84CFFF, 0xC6D7DE
+        RED, GREY_TEXT, WHITE, BLACK = 0x0000FF, 0x848284, 0xFFFFFF, 0x000000
+
+        def colours(button):
+            x, y, w, h = self.d.info(button)["rect"]
+            return x, y, w, h, self.d.colours(x, y, w, h)
+
+        def settle(button, ground):
+            deadline = time.monotonic() + 5
+            while True:
+                found = colours(button)[4]
+                if max(found, key=found.get) == ground or time.monotonic() > deadline:
+                    return found
+                time.sleep(0.05)
+
+        self.d.set_cursor(5, 5)
+        normal = settle(S_OPTIONS, NORMAL_GROUND)
+        self.assertEqual(max(normal, key=normal.get), NORMAL_GROUND)
+        self.assertIn(OUTLINE, normal)
+        self.assertIn(RED, normal)
+        self.assertNotIn(GREY_TEXT, normal)
+        x, y, w, h, _ = colours(S_OPTIONS)
+        self.d.set_cursor(x + w // 2, y + h // 2)  # the pointer over the button: hot
+        hot = settle(S_OPTIONS, HOT_GROUND)
+        self.assertEqual(max(hot, key=hot.get), HOT_GROUND)
+        self.assertIn(WHITE, hot)
+        self.assertIn(BLACK, hot)
+        self.d.mouse_button("down")  # held down: pressed
+        pressed = settle(S_OPTIONS, PRESSED_GROUND)
+        self.assertEqual(max(pressed, key=pressed.get), PRESSED_GROUND)
+        self.d.mouse_button("up")  # 选 项: the panel shows and the three buttons are disabled
+        deadline = time.monotonic() + 5
+        while not self.d.info(S_PANEL)["visible"] and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertFalse(self.d.info(S_LOCK)["enabled"])
+        # The panel covers the middle of the buttons; their edges still show the disabled picture.
+        self.d.set_cursor(5, 5)
+        x, y, w, h = self.d.info(S_LOCK)["rect"]
+        disabled = self.d.colours(x, y, 4, h)
+        self.assertIn(NORMAL_GROUND, disabled)
+        self.assertIn(OUTLINE, disabled)
+        self.d.click(S_OK)
+        self.assertTrue(self.d.info(S_LOCK)["enabled"])
+
     def test_refusals_keep_the_window_and_start_nothing(self):
         self.s.open_settings()
         for password, confirmation, message in [("", "x", "密码不可以为空！"),

@@ -248,6 +248,8 @@ LRESULT LayoutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       if (PaintBackground(reinterpret_cast<HDC>(wParam))) return 1;
       break;
     case WM_SIZE:
+      // A background picture is stretched over the whole client area: all of it changes.
+      if (background_) InvalidateRect(window, nullptr, TRUE);
       if (stage_ == Stage::Ready) {
         events_.RunHandler(layout_.onResized);
       } else if (stage_ == Stage::Showing) {
@@ -424,16 +426,16 @@ bool LayoutWindow::OnControlColour(UINT message, HDC dc, HWND from, LRESULT& res
   const auto face = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
   switch (layout.kind) {
     case ComponentKind::Label:
-      if (layout.textColour == kDefaultColour) return false;
-      SetTextColor(dc, layout.textColour);
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      result = face;
-      return true;
     case ComponentKind::CheckBox:
       if (layout.textColour == kDefaultColour) return false;
       SetTextColor(dc, layout.textColour);
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      result = face;
+      if (control->backBrush) {
+        SetBkColor(dc, layout.backColour);
+        result = reinterpret_cast<LRESULT>(control->backBrush.Brush());
+      } else {
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        result = face;
+      }
       return true;
     case ComponentKind::TransparentLabel:
       // The text goes over the parent's own background, drawn afresh on every paint, so a new

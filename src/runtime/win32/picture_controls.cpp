@@ -19,6 +19,11 @@ void LayoutWindow::PrepareLockKinds(Control& control) {
     case ComponentKind::PictureBox:
       if (!layout.picture.empty()) control.picture = BitmapFromImageFile(layout.picture);
       break;
+    case ComponentKind::Label:
+      if (layout.backColour != kDefaultColour) {
+        control.backBrush.Reset(CreateSolidBrush(layout.backColour));
+      }
+      break;
     case ComponentKind::EditBox:
       if (layout.password) SendMessageW(control.window, EM_SETPASSWORDCHAR, L'*', 0);
       // The limit counts characters, as the edit box does: a Chinese character counts one.

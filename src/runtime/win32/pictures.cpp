@@ -5,28 +5,13 @@
 
 #include <cstring>
 
+#include "runtime/win32/com.h"
+
 namespace rt::win32 {
 namespace {
 
-// Releases a COM interface at the end of the scope.
-template <class T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-  ~ComPtr() {
-    if (p_ != nullptr) p_->Release();
-  }
-  T** Out() { return &p_; }
-  T* operator->() const { return p_; }
-  T* Get() const { return p_; }
-
- private:
-  T* p_ = nullptr;
-};
-
-// COM for the calling thread for the scope (when it is not in use there already).
+// COM for the calling thread for the scope, in whatever apartment the thread is already in (the
+// user-interface thread's, when the window code has entered one).
 class ComScope {
  public:
   ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}

@@ -1,6 +1,8 @@
 #include "lock_probes.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -97,6 +99,14 @@ void SetCursor(int x, int y) {
   if (!SetCursorPos(x, y)) throw Failure("SetCursorPos failed");
 }
 
+void MouseButton(bool down) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  if (SendInput(1, &input, sizeof(INPUT)) != 1)
+    throw Failure("SendInput failed: error " + std::to_string(GetLastError()));
+}
+
 std::string LayerJson(HWND window) {
   const LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
   BYTE alpha = 255;
@@ -110,6 +120,46 @@ std::string LayerJson(HWND window) {
       .Add("layered", json::Bool((ex & WS_EX_LAYERED) != 0))
       .Add("alpha", json::Int(alpha))
       .Str();
+}
+
+std::string ColoursJson(int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) throw Failure("bad rectangle");
+  const HDC screen = GetDC(nullptr);
+  if (screen == nullptr) throw Failure("GetDC failed");
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(screen);
+  std::vector<std::pair<std::uint32_t, int>> counts;
+  if (bitmap != nullptr && memory != nullptr) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, x, y, SRCCOPY);
+    GdiFlush();
+    const auto* pixel = static_cast<const std::uint32_t*>(bits);
+    for (int i = 0; i < width * height; ++i) {
+      const std::uint32_t c = pixel[i] & 0xFFFFFF;  // 0x00RRGGBB
+      const std::uint32_t colour = ((c & 0xFF) << 16) | (c & 0xFF00) | (c >> 16);
+      auto found = std::find_if(counts.begin(), counts.end(), [&](auto& e) { return e.first == colour; });
+      if (found == counts.end()) {
+        counts.push_back({colour, 1});
+      } else {
+        ++found->second;
+      }
+    }
+    SelectObject(memory, old);
+  }
+  if (memory != nullptr) DeleteDC(memory);
+  if (bitmap != nullptr) DeleteObject(bitmap);
+  ReleaseDC(nullptr, screen);
+  std::sort(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second > b.second; });
+  return json::ArrayOf(counts, [](const std::pair<std::uint32_t, int>& e) {
+    return "[" + std::to_string(e.first) + "," + std::to_string(e.second) + "]";
+  });
 }
 
 HWND FocusWindow() {

@@ -23,9 +23,15 @@ std::string ClipCursorJson();
 // {x, y}; and moving the cursor there (the confinement, if any, holds it back).
 std::string CursorJson();
 void SetCursor(int x, int y);
+// The left mouse button pressed (or released) where the cursor is, through SendInput.
+void MouseButton(bool down);
 
 // {topmost, alpha}: WS_EX_TOPMOST of the window, and its layered alpha (255 when not layered).
 std::string LayerJson(HWND window);
+// The colours (0x00BBGGRR, as COLORREF) of the screen's pixels in the rectangle, each with its
+// number of pixels: [[colour, count], ...], the most frequent first.
+std::string ColoursJson(int x, int y, int width, int height);
+
 // The window with the keyboard focus in the foreground thread; null for none.
 HWND FocusWindow();
 // The top-level window at the point of the screen; null for none.

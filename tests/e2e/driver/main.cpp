@@ -496,8 +496,16 @@ const std::map<std::string, Command>& Commands() {
                         SetCursor(a.Int(1), a.Int(2));
                         return CursorJson();
                       }}},
+      {"mouse-button", {"mouse-button <down|up>   (the left button where the cursor is, through SendInput)",
+                        [](Session&, const Args& a) {
+                          if (a.Word(1) != "down" && a.Word(1) != "up") throw Failure("down or up");
+                          MouseButton(a.Word(1) == "down");
+                          return json::Bool(true);
+                        }}},
       {"layer", {"layer <sel>   ({topmost, layered, alpha})",
                  [](Session& s, const Args& a) { return LayerJson(s.Resolve(a.Word(1))); }}},
+      {"colours", {"colours <x> <y> <w> <h>   (the screen's colours there: [[0x00BBGGRR, pixels], ...])",
+                   [](Session&, const Args& a) { return ColoursJson(a.Int(1), a.Int(2), a.Int(3), a.Int(4)); }}},
       {"focus", {"focus   (the window with the keyboard focus, null for none)",
                  [](Session&, const Args&) {
                    const HWND focus = FocusWindow();

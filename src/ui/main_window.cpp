@@ -8,6 +8,8 @@
 #include "net/computer_name.h"
 #include "net/mac_address.h"
 #include "optimize/junk_cleanup.h"
+#include "optimize/startup_item_dialog.h"
+#include "optimize/startup_items.h"
 
 namespace ui::main {
 namespace {
@@ -144,10 +146,10 @@ constexpr rt::ControlLayout kControls[] = {
     {.kind = rt::ComponentKind::ProgressBar, .name = "进度条1", .id = 1117, .parent = {1001, 4}, .left = 8, .top = 544, .width = 271, .height = 23},
     {.kind = rt::ComponentKind::Button, .name = "按钮64", .id = 1118, .parent = {1001, 4}, .left = 279, .top = 535, .width = 120, .height = 40, .caption = "清除windows目录下垃圾", .handler = korvane::CleanJunkFiles},
     {.kind = rt::ComponentKind::Button, .name = "按钮61", .id = 1119, .parent = {1001, 4}, .left = 407, .top = 535, .width = 112, .height = 40, .caption = "一键清理->调用批处理", .handler = korvane::RunJunkCleanupBatch},
-    {.kind = rt::ComponentKind::ListView, .name = "超级列表框1", .id = 1120, .parent = {1001, 5}, .left = 8, .top = 24, .width = 511, .height = 503, .items = kStartupColumns},
-    {.kind = rt::ComponentKind::StyledButton, .name = "超级按钮_添加", .id = 1121, .parent = {1001, 5}, .left = 16, .top = 536, .width = 69, .height = 32, .caption = "添加", .iconId = kIconAdd},
-    {.kind = rt::ComponentKind::StyledButton, .name = "超级按钮_修改", .id = 1122, .parent = {1001, 5}, .left = 144, .top = 536, .width = 69, .height = 32, .caption = "修改", .iconId = kIconModify},
-    {.kind = rt::ComponentKind::StyledButton, .name = "超级按钮_删除", .id = 1123, .parent = {1001, 5}, .left = 272, .top = 536, .width = 69, .height = 32, .caption = "删除", .iconId = kIconDelete},
+    {.kind = rt::ComponentKind::ListView, .name = "超级列表框1", .id = 1120, .parent = {1001, 5}, .left = 8, .top = 24, .width = 511, .height = 503, .items = kStartupColumns, .handler = korvane::OnStartupItemSelected},
+    {.kind = rt::ComponentKind::StyledButton, .name = "超级按钮_添加", .id = 1121, .parent = {1001, 5}, .left = 16, .top = 536, .width = 69, .height = 32, .caption = "添加", .iconId = kIconAdd, .handler = korvane::AddStartupItem},
+    {.kind = rt::ComponentKind::StyledButton, .name = "超级按钮_修改", .id = 1122, .parent = {1001, 5}, .left = 144, .top = 536, .width = 69, .height = 32, .caption = "修改", .iconId = kIconModify, .handler = korvane::ModifyStartupItem},
+    {.kind = rt::ComponentKind::StyledButton, .name = "超级按钮_删除", .id = 1123, .parent = {1001, 5}, .left = 272, .top = 536, .width = 69, .height = 32, .caption = "删除", .iconId = kIconDelete, .handler = korvane::DeleteStartupItem},
     {.kind = rt::ComponentKind::Button, .name = "按钮65", .id = 1124, .parent = {1001, 5}, .left = 407, .top = 533, .width = 111, .height = 40, .caption = "开关机加速"},
     {.kind = rt::ComponentKind::EditBox, .name = "编辑框5", .id = 1125, .parent = {1001, 6}, .left = 8, .top = 24, .width = 511, .height = 551, .textColour = rt::Rgb(0, 128, 0), .backColour = rt::Rgb(255, 255, 255), .font = {nullptr, 14, false, 134}, .multiLine = true, .verticalScroll = true},
     {.kind = rt::ComponentKind::Label, .name = "标签4", .id = 1126, .parent = {}, .left = 6, .top = 586, .width = 98, .height = 24, .caption = kCreditLine},

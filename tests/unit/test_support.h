@@ -35,6 +35,8 @@ class ProgramTest : public ::testing::Test {
   rt::headless::HeadlessBackend backend;
   rt::headless::HeadlessWindows& ui = backend.windows;
   rt::headless::HeadlessComboBoxes& combo = backend.comboBoxes;
+  rt::headless::HeadlessListViews& listViews = backend.listViews;
+  rt::headless::HeadlessFileDialogs& fileDialogs = backend.fileDialogs;
   rt::headless::HeadlessRegistry& registry = backend.registry;
   rt::headless::HeadlessProcesses& processes = backend.processes;
   rt::headless::HeadlessFiles& files = backend.files;

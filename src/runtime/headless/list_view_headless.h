@@ -1,8 +1,10 @@
-// In-memory list views: their columns and rows live in the controls of HeadlessWindows.
+// In-memory list views: their columns and rows live in the controls of HeadlessWindows
+// (ControlState::items the columns, ControlState::rows the rows); a test selects a row as the
+// user does with HeadlessWindows::SelectItem.
 #pragma once
 
-#include "runtime/list_view.h"
 #include "runtime/headless/windows_headless.h"
+#include "runtime/list_view.h"
 
 namespace rt::headless {
 
@@ -10,8 +12,13 @@ class HeadlessListViews final : public ListViews {
  public:
   explicit HeadlessListViews(HeadlessWindows& windows) : windows_(windows) {}
 
+  void ListViewClear(ComponentRef listView) override;
+  int ListViewInsertItem(ComponentRef listView, const Text& title, int position) override;
+  void ListViewSetCellText(ComponentRef listView, int index, int column, const Text& text) override;
+  int ListViewSelectedIndex(ComponentRef listView) override;
+
  private:
-  [[maybe_unused]] HeadlessWindows& windows_;
+  HeadlessWindows& windows_;
 };
 
 }  // namespace rt::headless

@@ -245,8 +245,10 @@ void HeadlessWindows::SetInt(ComponentRef component, IntProperty property, int v
     case IntProperty::WindowState: s.windowState = value; break;
     case IntProperty::ComboSelectedIndex:
     case IntProperty::ListBoxSelectedIndex:
-    case IntProperty::ListViewSelectedIndex:
       s.selected = (value >= 0 && value < static_cast<int>(s.items.size())) ? value : -1;
+      break;
+    case IntProperty::ListViewSelectedIndex:
+      s.selected = (value >= 0 && value < static_cast<int>(s.rows.size())) ? value : -1;
       break;
     case IntProperty::TimerInterval: s.timerInterval = value > 0 ? value : 0; break;
     case IntProperty::ProgressPosition:
@@ -326,7 +328,10 @@ void HeadlessWindows::SelectItem(ComponentRef component, int index) {
     std::lock_guard lock(mutex_);
     CheckReachable(component);
   }
-  SetInt(component, IntProperty::ComboSelectedIndex, index);
+  SetInt(component,
+         component.kind == ComponentKind::ListView ? IntProperty::ListViewSelectedIndex
+                                                   : IntProperty::ComboSelectedIndex,
+         index);
   Deliver(HandlerOf(component));
 }
 

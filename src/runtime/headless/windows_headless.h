@@ -38,6 +38,7 @@ struct ControlState {
   int left = 0, top = 0, width = 0, height = 0;
   std::vector<Text> items;        // combo/list items, tab pages, tree items, list-view columns
   std::vector<int> itemValues;    // list-box items' values, parallel to `items`
+  std::vector<std::vector<Text>> rows;  // a list view's rows: one text per column
   std::vector<int> columnWidths;  // list-view columns
   int selected = -1;
   int timerInterval = 0;
@@ -125,7 +126,8 @@ class HeadlessWindows final : public Windows {
   void TrayIconEvent(std::uint32_t windowId, int code);
   // Types into an edit box or IP box (replaces its text).
   void Type(ComponentRef component, const Text& text);
-  // Selects an item of a combo or list box as the user does: runs the selection handler.
+  // Selects an item of a combo or list box, or a row of a list view, as the user does (-1, or an
+  // index that names nothing: clicks where there is none), and runs the selection handler.
   void SelectItem(ComponentRef component, int index);
   // One tick of a running timer; false (and nothing runs) when its interval is 0.
   bool TickTimer(ComponentRef timer);

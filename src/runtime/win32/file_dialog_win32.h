@@ -1,4 +1,5 @@
-// File dialogs on Win32, owned by the windows of Win32Windows.
+// File dialogs on Win32: the common open-file dialog, owned by the window that holds the
+// component, on the user-interface thread.
 #pragma once
 
 #include "runtime/file_dialog.h"
@@ -10,8 +11,11 @@ class Win32FileDialogs final : public FileDialogs {
  public:
   explicit Win32FileDialogs(Win32Windows& windows) : windows_(windows) {}
 
+  bool ShowOpenFileDialog(ComponentRef dialog) override;
+  Text FileDialogFileName(ComponentRef dialog) override;
+
  private:
-  [[maybe_unused]] Win32Windows& windows_;
+  Win32Windows& windows_;
 };
 
 }  // namespace rt::win32

@@ -407,10 +407,10 @@ bool LayoutWindow::OnNotify(const NMHDR& header) {
     case ComponentKind::ListView: {
       if (header.code != LVN_ITEMCHANGED) return false;
       const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
-      const bool selected = (change.uChanged & LVIF_STATE) != 0 &&
-                            (change.uNewState & LVIS_SELECTED) != 0 &&
-                            (change.uOldState & LVIS_SELECTED) == 0;
-      if (!selected) return false;
+      // A row that became selected, or one that lost the selection (a click where no row is).
+      const bool changed = (change.uChanged & LVIF_STATE) != 0 &&
+                           ((change.uNewState ^ change.uOldState) & LVIS_SELECTED) != 0;
+      if (!changed) return false;
       events_.RunHandler(control->layout->handler);
       return true;
     }

@@ -87,6 +87,15 @@ class LayoutWindow {
   void ListBoxAddItem(std::uint32_t control, const Text& text, int value);
   Text ListBoxItemText(std::uint32_t control, int index);
 
+  // List views (defined in list_view_win32.cpp).
+  void ListViewClear(std::uint32_t control);
+  int ListViewInsertItem(std::uint32_t control, const Text& title, int position);
+  void ListViewSetCellText(std::uint32_t control, int index, int column, const Text& text);
+
+  // File dialogs (defined in file_dialog_win32.cpp). Showing one runs its own message loop.
+  bool ShowOpenFileDialog(std::uint32_t control);
+  Text FileDialogFileName(std::uint32_t control) const;
+
   // Tree views (defined in tree_view_win32.cpp).
   int TreeItemCount(std::uint32_t control);
   int TreeAddItem(std::uint32_t control, int parent, const Text& caption);
@@ -105,6 +114,7 @@ class LayoutWindow {
     std::unique_ptr<CanvasSurface> canvas;
     std::unique_ptr<ImageButton> imageButton;
     Bitmap picture;             // a picture box's picture
+    Text fileName;              // a file dialog's file chosen last
   };
   struct MenuEntry {
     HMENU menu;                 // the menu that holds the item

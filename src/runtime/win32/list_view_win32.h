@@ -10,8 +10,13 @@ class Win32ListViews final : public ListViews {
  public:
   explicit Win32ListViews(Win32Windows& windows) : windows_(windows) {}
 
+  void ListViewClear(ComponentRef listView) override;
+  int ListViewInsertItem(ComponentRef listView, const Text& title, int position) override;
+  void ListViewSetCellText(ComponentRef listView, int index, int column, const Text& text) override;
+  int ListViewSelectedIndex(ComponentRef listView) override;
+
  private:
-  [[maybe_unused]] Win32Windows& windows_;
+  Win32Windows& windows_;
 };
 
 }  // namespace rt::win32

@@ -221,7 +221,16 @@ const std::map<std::string, Command>& Commands() {
                        }}},
       {"windows", {"windows",
                    [](Session& s, const Args& a) {
-                     return json::ArrayOf(TopLevelWindows(s.Pid()), WindowInfoJson);
+                     // A window that closes meanwhile is left out, not an error.
+                     std::vector<std::string> shown;
+                     for (HWND window : TopLevelWindows(s.Pid())) {
+                       try {
+                         shown.push_back(WindowInfoJson(window));
+                       } catch (const Failure&) {
+                         if (IsWindow(window)) throw;
+                       }
+                     }
+                     return json::Array(shown);
                    }}},
       {"wait-exit", {"wait-exit [timeout]",
                      [](Session& s, const Args& a) {

@@ -1,11 +1,11 @@
 // The hardware queries under Wine: the 14 calls of QueryHardwareTrait that fill the inventory
-// tree, through the real WMI capability (the windows in memory), timed as a whole and key by key,
-// and the cost of the helper thread each call runs its query on. Run through bench/sysinfo.py,
+// tree, through the real WMI capability (the windows in memory), timed key by key, and the same
+// classes through that capability with no property read. Run through bench/sysinfo.py,
 // which sets these figures beside kvwmiprobe's bare connections and queries. Prints
 //   round <ms of key 1> ... <ms of key 14>   one line per round of the 14 queries, in key order
 //                                           (after one warm-up round)
-//   handoff <ms>                            the median time to start an empty helper thread and
-//                                           wait for it
+//   unread <ms of key 1> ... <ms of key 14>  the same classes through the same WMI capability
+//                                           with no property asked for
 #include <windows.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "runtime/win32/backend_win32.h"
 #include "runtime/win32/ui_thread.h"
 #include "sysinfo/hardware_query.h"
+#include "sysinfo/hardware_traits.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -38,16 +39,6 @@ double Time(F&& f) {
   QueryPerformanceCounter(&b);
   return Milliseconds(a, b);
 }
-
-template <class F>
-double Median(int runs, F&& f) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) times.push_back(Time(f));
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-DWORD WINAPI Nothing(void*) { return 0; }
 
 }  // namespace
 
@@ -72,21 +63,23 @@ int main(int argc, char** argv) {
   memory.windows.AttachProgram(program);
   memory.windows.LoadWindow(ui::main::MainWindowLayout());
 
+  // The same classes through the same capability with no property asked for: the connections,
+  // enumerations and hand-offs alone.
+  std::vector<rt::Text> classes;
+  for (const korvane::TraitKey& key : korvane::TraitKeys()) classes.emplace_back(key.className);
   for (int round = 0; round <= rounds; ++round) {  // round 0 warms up: WMI's libraries load
-    std::string line = "round";
+    std::string queries = "round";
+    std::string bare = "unread";
     for (int key = 1; key <= 14; ++key) {
       char ms[32];
       std::snprintf(ms, sizeof ms, " %.3f", Time([&] { korvane::QueryHardwareTrait(program, key); }));
-      line += ms;
+      queries += ms;
+      std::snprintf(ms, sizeof ms, " %.3f", Time([&] {
+        real.wmi.InstancesOf(classes[static_cast<std::size_t>(key - 1)], {});
+      }));
+      bare += ms;
     }
-    if (round > 0) std::printf("%s\n", line.c_str());
+    if (round > 0) std::printf("%s\n%s\n", queries.c_str(), bare.c_str());
   }
-  const double handoff = Median(rounds * 14, [] {
-    HANDLE thread = CreateThread(nullptr, 0, Nothing, nullptr, 0, nullptr);
-    if (thread == nullptr) return;
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
-  });
-  std::printf("handoff %.3f\n", handoff);
   return 0;
 }

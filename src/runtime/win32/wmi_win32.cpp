@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "runtime/win32/com.h"
@@ -11,10 +12,10 @@
 #include "runtime/win32/handles.h"
 
 namespace rt::win32 {
-namespace {
 
-// One call's work, shared by the caller and its helper thread: whichever leaves last frees it.
-struct Query {
+// One call's work, shared by the caller and the worker that runs it: whichever leaves last
+// frees it.
+struct WmiQuery {
   std::wstring className;
   std::vector<std::wstring> properties;
   ULONGLONG deadline = 0;
@@ -22,6 +23,28 @@ struct Query {
   std::atomic<bool> abandoned{false};
   std::vector<WmiInstance> instances;  // the caller reads it only once `done` is signalled
 };
+
+// A helper thread in COM's multithreaded apartment that runs the queries handed to it, one at a
+// time, so that neither a thread nor COM's apartment is set up again for each call. It ends when
+// stopped, or after a query its caller stopped waiting for.
+class WmiWorker {
+ public:
+  // A worker whose thread runs; null when Windows starts no thread.
+  static std::shared_ptr<WmiWorker> Start();
+  void Hand(std::shared_ptr<WmiQuery> query);
+  // The thread ends once the query it runs (if any) is done.
+  void Stop();
+
+ private:
+  static DWORD WINAPI Main(void* parameter);
+
+  UniqueHandle wake_;  // auto-reset: a query or the stop is waiting
+  std::mutex mutex_;
+  std::shared_ptr<WmiQuery> next_;
+  bool stop_ = false;
+};
+
+namespace {
 
 // Impersonation level impersonate on a proxy. An in-process object has no proxy (Wine's WMI is
 // one), which is no failure.
@@ -86,9 +109,7 @@ DWORD TimeLeft(ULONGLONG deadline) {
 }
 
 // Connects, enumerates and reads; leaves what it could read in query.instances.
-void RunQuery(Query& query) {
-  ComApartment apartment;
-  if (!apartment.Ok()) return;
+void RunQuery(WmiQuery& query) {
   ComPtr<IWbemLocator> locator;
   if (FAILED(CoCreateInstance(CLSID_WbemLocator, nullptr, CLSCTX_INPROC_SERVER, IID_IWbemLocator,
                               reinterpret_cast<void**>(locator.Out()))))
@@ -130,37 +151,92 @@ void RunQuery(Query& query) {
   query.instances = std::move(instances);
 }
 
-DWORD WINAPI QueryThread(void* parameter) {
-  std::unique_ptr<std::shared_ptr<Query>> owner(static_cast<std::shared_ptr<Query>*>(parameter));
-  Query& query = **owner;
-  try {
-    RunQuery(query);
-  } catch (...) {
-    query.instances.clear();  // out of memory: no answer
-  }
-  SetEvent(query.done.Get());
-  return 0;
+}  // namespace
+
+std::shared_ptr<WmiWorker> WmiWorker::Start() {
+  auto worker = std::make_shared<WmiWorker>();
+  worker->wake_ = UniqueHandle(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+  if (!worker->wake_) return nullptr;
+  auto threadOwner = std::make_unique<std::shared_ptr<WmiWorker>>(worker);
+  UniqueHandle thread(CreateThread(nullptr, 0, Main, threadOwner.get(), 0, nullptr));
+  if (!thread) return nullptr;
+  threadOwner.release();  // the thread owns its share now; nobody waits for it
+  return worker;
 }
 
-}  // namespace
+void WmiWorker::Hand(std::shared_ptr<WmiQuery> query) {
+  {
+    std::lock_guard lock(mutex_);
+    next_ = std::move(query);
+  }
+  SetEvent(wake_.Get());
+}
+
+void WmiWorker::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  SetEvent(wake_.Get());
+}
+
+DWORD WINAPI WmiWorker::Main(void* parameter) {
+  std::unique_ptr<std::shared_ptr<WmiWorker>> owner(static_cast<std::shared_ptr<WmiWorker>*>(parameter));
+  WmiWorker& worker = **owner;
+  ComApartment apartment;
+  for (;;) {
+    WaitForSingleObject(worker.wake_.Get(), INFINITE);
+    std::shared_ptr<WmiQuery> query;
+    {
+      std::lock_guard lock(worker.mutex_);
+      if (worker.stop_) return 0;
+      query = std::move(worker.next_);
+    }
+    if (!query) continue;
+    try {
+      if (apartment.Ok()) RunQuery(*query);
+    } catch (...) {
+      query->instances.clear();  // out of memory: no answer
+    }
+    SetEvent(query->done.Get());
+    if (query->abandoned) return 0;
+  }
+}
+
+Win32Wmi::~Win32Wmi() {
+  if (idle_) idle_->Stop();
+}
 
 std::vector<WmiInstance> Win32Wmi::InstancesOf(const Text& className,
                                                std::span<const Text> properties) {
-  auto query = std::make_shared<Query>();
+  auto query = std::make_shared<WmiQuery>();
   query->className = ToWide(className);
   for (const Text& name : properties) query->properties.push_back(ToWide(name));
   query->deadline = GetTickCount64() + kCallLimitMs;
   query->done = UniqueHandle(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   if (!query->done) return {};
-  auto helperOwner = std::make_unique<std::shared_ptr<Query>>(query);
-  UniqueHandle helper(CreateThread(nullptr, 0, QueryThread, helperOwner.get(), 0, nullptr));
-  if (!helper) return {};
-  helperOwner.release();  // the helper owns its share now
-  // A little beyond the helper's own deadline, so that a last Next that runs out still answers.
+  std::shared_ptr<WmiWorker> worker;
+  {
+    std::lock_guard lock(mutex_);
+    worker = std::move(idle_);
+  }
+  if (!worker) worker = WmiWorker::Start();
+  if (!worker) return {};
+  worker->Hand(query);
+  // A little beyond the query's own deadline, so that a last Next that runs out still answers.
   constexpr DWORD kGraceMs = 500;
   if (!uiThread_.WaitFor(query->done.Get(), kCallLimitMs + kGraceMs)) {
     query->abandoned = true;
+    worker->Stop();  // it ends once WMI lets it go; the next call gets a worker of its own
     return {};
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (!idle_) {
+      idle_ = std::move(worker);
+    } else {
+      worker->Stop();  // another caller's worker came back first
+    }
   }
   return std::move(query->instances);
 }

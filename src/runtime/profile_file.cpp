@@ -215,4 +215,18 @@ bool WriteProfileText(WholeFiles& files, const Text& path, const Text& section, 
   return files.ReplaceWhole(path, profile::WithValue(contents, section, key, value));
 }
 
+Array<Text> PortableProfileFiles::IniSectionNames(const Text& path) {
+  return ProfileSectionNames(*this, path);
+}
+
+Text PortableProfileFiles::ReadIniText(const Text& path, const Text& section, const Text& key) {
+  return ReadProfileText(*this, path, section, key);
+}
+
+bool PortableProfileFiles::WriteIniText(const Text& path, const Text& section, const Text& key,
+                                        const Text& value) {
+  std::lock_guard lock(writing_);
+  return WriteProfileText(*this, path, section, key, value);
+}
+
 }  // namespace rt

@@ -17,9 +17,11 @@
 // leaves the file as it was.
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "runtime/array.h"
+#include "runtime/profile_files.h"
 #include "runtime/text.h"
 
 namespace rt {
@@ -68,5 +70,16 @@ Array<Text> ProfileSectionNames(WholeFiles& files, const Text& path);
 Text ReadProfileText(WholeFiles& files, const Text& path, const Text& section, const Text& key);
 bool WriteProfileText(WholeFiles& files, const Text& path, const Text& section, const Text& key,
                       const Text& value);
+
+// The profile operations of both backends, over the file system a backend gives.
+class PortableProfileFiles : public ProfileFiles, protected WholeFiles {
+ public:
+  Array<Text> IniSectionNames(const Text& path) final;
+  Text ReadIniText(const Text& path, const Text& section, const Text& key) final;
+  bool WriteIniText(const Text& path, const Text& section, const Text& key, const Text& value) final;
+
+ private:
+  std::mutex writing_;  // one write of this process at a time, from its read to its replace
+};
 
 }  // namespace rt

@@ -7,6 +7,8 @@
 #include "net/apply_settings.h"
 #include "net/computer_name.h"
 #include "net/mac_address.h"
+#include "net/ip_lookup.h"
+#include "net/ip_profiles.h"
 #include "optimize/junk_cleanup.h"
 #include "optimize/startup_item_dialog.h"
 #include "optimize/startup_items.h"
@@ -51,7 +53,7 @@ constexpr rt::ControlLayout kControls[] = {
     {.kind = rt::ComponentKind::EditBox, .name = "编辑框1", .id = 1022, .parent = {1020}, .left = 104, .top = 15, .width = 136, .height = 25, .textColour = rt::Rgb(0, 96, 192), .backColour = rt::Rgb(255, 255, 255)},
     {.kind = rt::ComponentKind::Label, .name = "机器名标签10", .id = 1023, .parent = {1020}, .left = 14, .top = 48, .width = 80, .height = 24, .caption = "IP归属地："},
     {.kind = rt::ComponentKind::EditBox, .name = "编辑框6", .id = 1024, .parent = {1020}, .left = 104, .top = 48, .width = 136, .height = 25, .textColour = rt::Rgb(0, 96, 192), .backColour = rt::Rgb(255, 255, 255)},
-    {.kind = rt::ComponentKind::Button, .name = "按钮1", .id = 1025, .parent = {1020}, .left = 16, .top = 77, .width = 80, .height = 32, .caption = "输入要查询的IP/域名"},
+    {.kind = rt::ComponentKind::Button, .name = "按钮1", .id = 1025, .parent = {1020}, .left = 16, .top = 77, .width = 80, .height = 32, .caption = "输入要查询的IP/域名", .handler = korvane::LookupIpInfo},
     {.kind = rt::ComponentKind::EditBox, .name = "编辑框7", .id = 1026, .parent = {1020}, .left = 104, .top = 80, .width = 136, .height = 25, .textColour = rt::Rgb(0, 96, 192), .backColour = rt::Rgb(255, 255, 255)},
     {.kind = rt::ComponentKind::Label, .name = "机器名标签6", .id = 1027, .parent = {1020}, .left = 16, .top = 114, .width = 80, .height = 24, .caption = "查询主数据："},
     {.kind = rt::ComponentKind::EditBox, .name = "编辑框2", .id = 1028, .parent = {1020}, .left = 104, .top = 112, .width = 136, .height = 25, .textColour = rt::Rgb(0, 96, 192), .backColour = rt::Rgb(255, 255, 255)},
@@ -62,9 +64,9 @@ constexpr rt::ControlLayout kControls[] = {
     {.kind = rt::ComponentKind::GroupBox, .name = "本地连接框7", .id = 1033, .parent = {1002}, .left = 8, .top = 240, .width = 140, .height = 96, .caption = "保存配置", .textColour = kGroupCaptionColour},
     {.kind = rt::ComponentKind::Label, .name = "标签5", .id = 1034, .parent = {1033}, .left = 12, .top = 13, .width = 56, .height = 24, .caption = "保存名"},
     {.kind = rt::ComponentKind::EditBox, .name = "方案名", .id = 1035, .parent = {1033}, .left = 56, .top = 15, .width = 76, .height = 19, .textColour = rt::Rgb(0, 0, 0), .backColour = rt::Rgb(255, 255, 255)},
-    {.kind = rt::ComponentKind::ListBox, .name = "列表框1", .id = 1036, .parent = {1033}, .left = 9, .top = 38, .width = 76, .height = 48},
-    {.kind = rt::ComponentKind::Button, .name = "保存配置", .id = 1037, .parent = {1033}, .left = 92, .top = 33, .width = 40, .height = 26, .caption = "保存"},
-    {.kind = rt::ComponentKind::Button, .name = "刷新", .id = 1038, .parent = {1033}, .left = 91, .top = 60, .width = 41, .height = 32, .caption = "刷新列表"},
+    {.kind = rt::ComponentKind::ListBox, .name = "列表框1", .id = 1036, .parent = {1033}, .left = 9, .top = 38, .width = 76, .height = 48, .handler = korvane::LoadIpProfile},
+    {.kind = rt::ComponentKind::Button, .name = "保存配置", .id = 1037, .parent = {1033}, .left = 92, .top = 33, .width = 40, .height = 26, .caption = "保存", .handler = korvane::SaveIpProfile},
+    {.kind = rt::ComponentKind::Button, .name = "刷新", .id = 1038, .parent = {1033}, .left = 91, .top = 60, .width = 41, .height = 32, .caption = "刷新列表", .handler = korvane::RelistIpProfiles},
     {.kind = rt::ComponentKind::GroupBox, .name = "本地连接框2", .id = 1039, .parent = {1002}, .left = 152, .top = 240, .width = 364, .height = 96, .caption = "信息修改", .textColour = kGroupCaptionColour},
     {.kind = rt::ComponentKind::Label, .name = "标签2", .id = 1040, .parent = {1039}, .left = 9, .top = 16, .width = 64, .height = 24, .caption = "计算机名："},
     {.kind = rt::ComponentKind::EditBox, .name = "计算机名_编辑框", .id = 1041, .parent = {1039}, .left = 68, .top = 16, .width = 128, .height = 25, .textColour = rt::Rgb(0, 96, 192), .backColour = rt::Rgb(255, 255, 255)},

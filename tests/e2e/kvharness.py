@@ -165,6 +165,16 @@ class Environment:
             return Path("/") / rest
         return self.prefix / f"drive_{drive.lower()}" / rest
 
+    def program_folder(self, name):
+        """A new folder C:\\<name> in the prefix holding a copy of korvane.exe, for tests of the
+        files the program keeps beside itself: (the program's Windows path, the folder's unix
+        path)."""
+        folder = self.unix_path("C:\\" + name)
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        shutil.copyfile(self.korvane, folder / "korvane.exe")
+        return "C:\\" + name + "\\korvane.exe", folder
+
     def screenshot(self, path):
         path = Path(path)
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -125,7 +125,8 @@ TEST(MainWindowEvents, OnlyBuiltHandlersAreBound) {
   }
   EXPECT_EQ(bound, (std::set<std::string>{"组合框1", "修改_按钮", "按钮62", "按钮63", "时钟1", "按钮64", "按钮61",
                                           "按钮4", "按钮5", "按钮2", "按钮3", "按钮57", "超级列表框1",
-                                          "超级按钮_添加", "超级按钮_修改", "超级按钮_删除"}));
+                                          "超级按钮_添加", "超级按钮_修改", "超级按钮_删除", "按钮1", "列表框1",
+                                          "保存配置", "刷新"}));
   std::set<std::string> boundItems;
   for (const rt::MenuLayout& m : w.menus) {
     for (const rt::MenuItemLayout& item : m.items) {

@@ -10,6 +10,7 @@
 namespace {
 
 using namespace rt;
+using testing_support::Bytes;
 using testing_support::Utf8;
 
 // Two Chinese characters whose second bytes are the ASCII letters "A" and "a", and one whose
@@ -17,12 +18,6 @@ using testing_support::Utf8;
 const Text kTrailUpper = "\xB0\x41";
 const Text kTrailLower = "\xB0\x61";
 const Text kTrailBracket = "\x81\x5D";
-
-// Every byte of a literal, zero bytes included.
-template <std::size_t N>
-Text Bytes(const char (&literal)[N]) {
-  return Text(literal, N - 1);
-}
 
 TEST(ProfileFormat, ReadsWhatTheWindowsFunctionsWriteAndWhatPeopleType) {
   // As WritePrivateProfileStringA writes it, then by hand: blanks, comments, other line ends.

@@ -23,6 +23,12 @@ std::string Gbk(const std::string& utf8);
                                       const std::vector<std::string>& actual,
                                       const std::vector<std::string>& expected);
 
+// Every byte of a literal, zero bytes included.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() : program(backend.Get()) {

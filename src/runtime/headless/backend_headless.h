@@ -49,7 +49,7 @@ class HeadlessBackend {
   HeadlessRegistry registry;
   HeadlessFiles files;
   HeadlessProcesses processes{files};
-  HeadlessProfileFiles profileFiles;
+  HeadlessProfileFiles profileFiles{files};
   HeadlessWeb web;
   HeadlessWmi wmi;
   HeadlessConsole console;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "test_support.h"
 
 namespace {
@@ -101,6 +103,28 @@ TEST(LookupAddress, TheQueryIsPercentEncodedSoNoByteCanChangeTheRequest) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_TEXT_EQ(korvane::PercentEncoded(c.query), c.expected) << Utf8(c.query);
+}
+
+// Pages of markers, their neighbours and random bytes: the cuts never fail and give either the
+// empty text or a piece of the page no longer than the layout allows.
+TEST(LookupCutsFuzz, RandomPagesGivePiecesOfThePageOrNothing) {
+  static const Text pieces[] = {"><center>", "您的IP地址是：[", "]", "本站主数据", "参考数据一", "参考数据二",
+                                "</li></ul></td>", "：", "1.2.3.4", "中", "\x81", "\xff", Text(1, '\0'),
+                                "<", ">", " ", "123456789012"};
+  std::mt19937 random(8);
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(pieces)) - 1);
+  const int iterations = testing_support::FuzzIterations(20000);
+  for (int i = 0; i < iterations; ++i) {
+    Text page;
+    const int count = pick(random);
+    for (int n = 0; n < count; ++n) page += pieces[pick(random)];
+    const Text address = CutExternalIp(page);
+    ASSERT_LE(address.size(), 15u) << "case " << i;
+    const LookupFields fields = CutLookupFields(page);
+    for (const Text* field : {&fields.main, &fields.reference1, &fields.reference2}) {
+      ASSERT_TRUE(field->empty() || page.find(*field) != Text::npos) << "case " << i;
+    }
+  }
 }
 
 class LookupTest : public testing_support::ProgramTest {

@@ -257,15 +257,9 @@ Text RandomFile(std::mt19937& random) {
   return out;
 }
 
-// KORVANE_FUZZ_ITERATIONS makes the loop longer by hand; ./test runs it briefly.
-int FuzzIterations() {
-  const char* env = std::getenv("KORVANE_FUZZ_ITERATIONS");
-  return env ? std::atoi(env) : 3000;
-}
-
 TEST(ProfileFormatFuzz, AWriteReadsBackAndLeavesEverythingElseAsItReads) {
   std::mt19937 random(20261221);
-  const int iterations = FuzzIterations();
+  const int iterations = testing_support::FuzzIterations(3000);
   for (int i = 0; i < iterations; ++i) {
     const Text before = RandomFile(random);
     const Text section = RandomPiece(random, true);

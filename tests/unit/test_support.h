@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,13 @@ std::string Gbk(const std::string& utf8);
 ::testing::AssertionResult TextsEqual(const char* actualExpr, const char* expectedExpr,
                                       const std::vector<std::string>& actual,
                                       const std::vector<std::string>& expected);
+
+// How many rounds a seeded fuzz loop runs: `brief` in ./test, KORVANE_FUZZ_ITERATIONS when set
+// (for longer runs by hand).
+inline int FuzzIterations(int brief) {
+  const char* env = std::getenv("KORVANE_FUZZ_ITERATIONS");
+  return env != nullptr ? std::atoi(env) : brief;
+}
 
 // Every byte of a literal, zero bytes included.
 template <std::size_t N>

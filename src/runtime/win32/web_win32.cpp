@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
-#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -15,29 +15,22 @@ namespace {
 
 using UniqueInternet = UniqueResource<HINTERNET, WinHttpCloseHandle>;
 
-// The time left of one fetch, for the time-out of its next step.
-class Deadline {
- public:
-  explicit Deadline(int milliseconds) : end_(GetTickCount64() + milliseconds) {}
-  bool Passed() const { return GetTickCount64() >= end_; }
-  int Left() const {
-    const ULONGLONG now = GetTickCount64();
-    return now >= end_ ? 1 : static_cast<int>(end_ - now);
+// A WinHTTP session, opened once for all the fetches of one thread (it reads the proxy settings).
+UniqueInternet OpenSession() {
+  UniqueInternet session(WinHttpOpen(L"Korvane", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                                     WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+  // Each step may take the whole time at the most; the caller stops waiting when it is up.
+  if (session && !WinHttpSetTimeouts(session.Get(), kFetchTimeoutMs, kFetchTimeoutMs,
+                                     kFetchTimeoutMs, kFetchTimeoutMs)) {
+    session.Reset();
   }
-  // Every time-out of the handle set to the time left.
-  bool Apply(HINTERNET handle) const {
-    const int left = Left();
-    return WinHttpSetTimeouts(handle, left, left, left, left) != FALSE;
-  }
+  return session;
+}
 
- private:
-  ULONGLONG end_;
-};
-
-// The whole GET, on the calling thread; empty when there is no reply within the deadline or the
-// reply is too long.
-ByteArray Get(const std::wstring& url) {
-  const Deadline deadline(kFetchTimeoutMs);
+// The whole GET, on the calling thread; empty when there is no reply, the reply is too long or
+// the time is up.
+ByteArray Get(HINTERNET session, const std::wstring& url) {
+  const ULONGLONG deadline = GetTickCount64() + kFetchTimeoutMs;
   URL_COMPONENTS parts{};
   parts.dwStructSize = sizeof(parts);
   parts.dwSchemeLength = static_cast<DWORD>(-1);
@@ -51,21 +44,16 @@ ByteArray Get(const std::wstring& url) {
   path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
   if (path.empty()) path = L"/";
 
-  const UniqueInternet session(WinHttpOpen(L"Korvane", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                                           WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
-  if (!session || !deadline.Apply(session.Get())) return {};
-  const UniqueInternet connection(WinHttpConnect(session.Get(), host.c_str(), parts.nPort, 0));
+  if (session == nullptr) return {};
+  const UniqueInternet connection(WinHttpConnect(session, host.c_str(), parts.nPort, 0));
   if (!connection) return {};
   const DWORD secure = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
   const UniqueInternet request(WinHttpOpenRequest(connection.Get(), L"GET", path.c_str(), nullptr,
                                                   WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                                   secure));
-  if (!request || !deadline.Apply(request.Get())) return {};
-  if (!WinHttpSendRequest(request.Get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0,
-                          WINHTTP_NO_REQUEST_DATA, 0, 0, 0)) {
-    return {};
-  }
-  if (deadline.Passed() || !deadline.Apply(request.Get()) ||
+  if (!request ||
+      !WinHttpSendRequest(request.Get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA,
+                          0, 0, 0) ||
       !WinHttpReceiveResponse(request.Get(), nullptr)) {
     return {};
   }
@@ -79,61 +67,97 @@ ByteArray Get(const std::wstring& url) {
   }
 
   ByteArray body;
+  constexpr std::size_t kChunk = 64 * 1024;
   for (;;) {
-    if (deadline.Passed() || !deadline.Apply(request.Get())) return {};
-    DWORD available = 0;
-    if (!WinHttpQueryDataAvailable(request.Get(), &available)) return {};
-    if (available == 0) break;
-    // One byte more than the cap is enough to know that the reply is too long.
-    const std::size_t room = static_cast<std::size_t>(kMaxReplyBytes) + 1 - body.size();
-    const std::size_t wanted = std::min<std::size_t>(available, room);
+    // A server that trickles its reply is given up on when the time is up.
+    if (GetTickCount64() >= deadline) return {};
     const std::size_t at = body.size();
-    body.resize(at + wanted);
+    body.resize(at + kChunk);
     DWORD read = 0;
-    if (!WinHttpReadData(request.Get(), body.data() + at, static_cast<DWORD>(wanted), &read)) {
-      return {};
-    }
+    if (!WinHttpReadData(request.Get(), body.data() + at, static_cast<DWORD>(kChunk), &read)) return {};
     body.resize(at + read);
-    if (body.size() > static_cast<std::size_t>(kMaxReplyBytes)) return {};
     if (read == 0) break;
+    if (body.size() > static_cast<std::size_t>(kMaxReplyBytes)) return {};
   }
   return body;
 }
 
-// What the fetch thread and its caller share; the one that ends last frees it.
-struct FetchJob {
-  std::wstring url;
-  ByteArray body;
-};
-
-DWORD WINAPI FetchThread(void* parameter) {
-  std::unique_ptr<std::shared_ptr<FetchJob>> job(static_cast<std::shared_ptr<FetchJob>*>(parameter));
-  try {
-    (*job)->body = Get((*job)->url);
-  } catch (...) {
-    (*job)->body.clear();  // out of memory: no reply
-  }
-  return 0;
-}
-
 // WinHTTP does not always keep to its time-outs (Wine waits for a silent server's answer as long
-// as the connection stands), so the caller waits this long at the most and then leaves the fetch
-// thread to end on its own.
+// as the connection stands), so the caller waits this long at the most.
 constexpr int kCallerWaitMs = kFetchTimeoutMs + 500;
 
 }  // namespace
 
+// A thread that runs one fetch after the other: starting a thread for each fetch would cost
+// about as much as a fetch from 127.0.0.1. Shared by the thread and its caller; the last one to
+// let go frees it.
+struct Win32Web::FetchThread {
+  UniqueHandle wake{CreateEventW(nullptr, FALSE, FALSE, nullptr)};  // a fetch, or the end, is asked
+  UniqueHandle done{CreateEventW(nullptr, FALSE, FALSE, nullptr)};  // the fetch asked has ended
+  std::wstring url;
+  ByteArray body;
+  std::atomic<bool> quit{false};
+
+  static DWORD WINAPI Main(void* parameter) {
+    const std::unique_ptr<std::shared_ptr<FetchThread>> self(
+        static_cast<std::shared_ptr<FetchThread>*>(parameter));
+    FetchThread& t = **self;
+    UniqueInternet session;
+    while (WaitForSingleObject(t.wake.Get(), INFINITE) == WAIT_OBJECT_0 && !t.quit) {
+      try {
+        if (!session) session = OpenSession();
+        t.body = Get(session.Get(), t.url);
+      } catch (...) {
+        t.body.clear();  // out of memory: no reply
+      }
+      SetEvent(t.done.Get());
+    }
+    return 0;
+  }
+
+  // Asks the thread to end once it is done with what it does.
+  void End() {
+    quit = true;
+    SetEvent(wake.Get());
+  }
+};
+
+Win32Web::~Win32Web() {
+  std::lock_guard lock(mutex_);
+  if (idle_) idle_->End();
+}
+
 ByteArray Win32Web::HttpGetBytes(const Text& url) {
   if (url.empty()) return {};
-  auto job = std::make_shared<FetchJob>(FetchJob{ToWide(url), {}});
-  auto* shared = new std::shared_ptr<FetchJob>(job);
-  const UniqueHandle thread(CreateThread(nullptr, 0, FetchThread, shared, 0, nullptr));
-  if (!thread) {
-    delete shared;
+  std::shared_ptr<FetchThread> fetcher;
+  {
+    std::lock_guard lock(mutex_);
+    fetcher = std::move(idle_);
+  }
+  if (!fetcher) {
+    fetcher = std::make_shared<FetchThread>();
+    if (!fetcher->wake || !fetcher->done) return {};
+    auto* shared = new std::shared_ptr<FetchThread>(fetcher);
+    const UniqueHandle thread(CreateThread(nullptr, 0, FetchThread::Main, shared, 0, nullptr));
+    if (!thread) {
+      delete shared;
+      return {};
+    }
+  }
+  fetcher->url = ToWide(url);
+  SetEvent(fetcher->wake.Get());
+  if (!uiThread_.WaitFor(fetcher->done.Get(), kCallerWaitMs)) {
+    fetcher->End();  // left to end on its own; the next fetch gets a thread of its own
     return {};
   }
-  if (!uiThread_.WaitFor(thread.Get(), kCallerWaitMs)) return {};
-  return std::move(job->body);
+  ByteArray body = std::move(fetcher->body);
+  std::lock_guard lock(mutex_);
+  if (idle_) {
+    fetcher->End();  // another caller's thread is idle already
+  } else {
+    idle_ = std::move(fetcher);
+  }
+  return body;
 }
 
 }  // namespace rt::win32

@@ -2,6 +2,9 @@
 // at most kMaxReplyBytes of reply.
 #pragma once
 
+#include <memory>
+#include <mutex>
+
 #include "runtime/web.h"
 #include "runtime/win32/ui_thread.h"
 
@@ -12,13 +15,19 @@ class Win32Web final : public Web {
   // Waits on the user-interface thread go through `uiThread` so that they keep serving the calls
   // other threads send there.
   explicit Win32Web(const UiThread& uiThread) : uiThread_(uiThread) {}
+  ~Win32Web() override;
 
-  // The fetch runs on a thread of its own; the caller waits for it through the UiThread, so that
-  // a fetch on the user-interface thread still serves the discovery worker's control updates.
+  // The fetch runs on a fetch thread; the caller waits for it through the UiThread, so that a
+  // fetch on the user-interface thread still serves the discovery worker's control updates. A
+  // fetch that has not ended by the time-out is left to its thread, which then ends on its own.
   ByteArray HttpGetBytes(const Text& url) override;
+
+  struct FetchThread;
 
  private:
   const UiThread& uiThread_;
+  std::mutex mutex_;
+  std::shared_ptr<FetchThread> idle_;  // a fetch thread waiting for the next fetch, if any
 };
 
 }  // namespace rt::win32

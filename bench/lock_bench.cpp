@@ -3,16 +3,19 @@
 //     a replacement of the global allocation functions in this program);
 //  2. the time per key event of the lock's keyboard hook (the runtime's trampoline and
 //     LockKeyboardProc) beside an empty low-level hook procedure, each installed alone in this
-//     minimal program: SendInput of a passed key ('A') and of a swallowed one (Tab), 2,000
-//     events each; and LockKeyboardProc called directly.
+//     minimal program: SendInput of a passed key ('A') and of a swallowed one (Tab), in 7 rounds
+//     of 600 events each, the two hooks taking turns (the median round counts, as other programs
+//     share the machine); and LockKeyboardProc called directly.
 // Run through bench/lock.py, in a prefix of its own: it confines the cursor and sets the lock's
 // policy values of the prefix's current user for the time of the lock.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "frame/program.h"
 #include "lock/keyboard_hook.h"
@@ -39,7 +42,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 constexpr int kTicks = 1000;
-constexpr int kKeyPresses = 1000;  // each a press and a release
+constexpr int kKeyPresses = 300;  // a round: each a press and a release
+constexpr int kRounds = 7;        // the two hooks take turns; the median round counts
 
 double Now() {
   static LARGE_INTEGER frequency = [] {
@@ -110,24 +114,35 @@ int main() {
   std::printf("allocations over %d ticks: OnClipTimer %ld, KeepLockScreenOnTop %ld\n", kTicks,
               clipAllocations, topAllocations);
 
-  // 2. Hook time per key event.
-  HHOOK empty = SetWindowsHookExW(WH_KEYBOARD_LL, EmptyHook, instance, 0);
-  if (empty == nullptr) {
-    std::printf("the empty hook could not be installed\n");
-    return 1;
-  }
-  const double emptyPassed = MicrosecondsPerEvent('A');
-  const double emptyTab = MicrosecondsPerEvent(VK_TAB);
-  UnhookWindowsHookEx(empty);
+  // 2. Hook time per key event, the two hooks taking turns.
+  std::vector<double> emptyPassedRounds, emptyTabRounds, lockPassedRounds, lockTabRounds;
+  for (int round = 0; round < kRounds; ++round) {
+    HHOOK empty = SetWindowsHookExW(WH_KEYBOARD_LL, EmptyHook, instance, 0);
+    if (empty == nullptr) {
+      std::printf("the empty hook could not be installed\n");
+      return 1;
+    }
+    emptyPassedRounds.push_back(MicrosecondsPerEvent('A'));
+    emptyTabRounds.push_back(MicrosecondsPerEvent(VK_TAB));
+    UnhookWindowsHookEx(empty);
 
-  program.globals.keyboardHook = korvane::InstallLockHook(program);
-  if (program.globals.keyboardHook == 0) {
-    std::printf("the lock's hook could not be installed\n");
-    return 1;
+    program.globals.keyboardHook = korvane::InstallLockHook(program);
+    if (program.globals.keyboardHook == 0) {
+      std::printf("the lock's hook could not be installed\n");
+      return 1;
+    }
+    lockPassedRounds.push_back(MicrosecondsPerEvent('A'));
+    lockTabRounds.push_back(MicrosecondsPerEvent(VK_TAB));
+    korvane::RemoveLockHooks(program);
   }
-  const double lockPassed = MicrosecondsPerEvent('A');
-  const double lockTab = MicrosecondsPerEvent(VK_TAB);
-  korvane::RemoveLockHooks(program);
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double emptyPassed = median(emptyPassedRounds);
+  const double emptyTab = median(emptyTabRounds);
+  const double lockPassed = median(lockPassedRounds);
+  const double lockTab = median(lockTabRounds);
 
   // The procedure alone, called as the trampoline calls it.
   KBDLLHOOKSTRUCT record{};
@@ -141,8 +156,8 @@ int main() {
   }
   const double procedureNs = (Now() - start) * 1e9 / kCalls;
 
-  std::printf("time per key event (SendInput to the hook's answer, %d events each):\n",
-              2 * kKeyPresses);
+  std::printf("time per key event (SendInput to the hook's answer; median of %d rounds of %d events):\n",
+              kRounds, 2 * kKeyPresses);
   std::printf("  %-28s %8.1f us (passed key)  %8.1f us (Tab)\n", "empty low-level hook",
               emptyPassed, emptyTab);
   std::printf("  %-28s %8.1f us (passed key)  %8.1f us (Tab, swallowed)\n", "the lock's hook",

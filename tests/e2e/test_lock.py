@@ -139,16 +139,17 @@ PANEL_RECT = [720, 432, 1048, 517]
 
 
 class LockedSession(LockSession):
-    """A lock started with the password "pw9" and the options 锁定计算机 and 注销计算机."""
+    """A lock started with the password "pw9" and the options 锁定计算机 and 注销计算机 (or
+    those given)."""
 
-    def __init__(self, test):
+    def __init__(self, test, options=(2, 5)):
         super().__init__(test)
         self.d.key_watch()  # before the program's hooks, so that they see each key first
         self.settings = self.open_settings()
         self.d.settext(S_PASSWORD, "pw9")
         self.d.settext(S_CONFIRM, "pw9")
         self.d.click(S_OPTIONS)
-        for k in (2, 5):
+        for k in options:
             self.d.click(S_OPTION[k])
         self.d.click(S_OK)
         self.d.click(S_LOCK, 1000)
@@ -262,6 +263,17 @@ class LockScreenTest(unittest.TestCase):
         self.assertEqual(d.clip_cursor()["free"], True)
         self.assertEqual(s.policies(), [None, 1, None, None, None])
         self.assertEqual(d.send_keys(SYSTEM_KEYS), {"seen": SYSTEM_KEYS, "down": SYSTEM_KEYS})
+
+
+class TranslucentLockTest(unittest.TestCase):
+    def test_option_one_draws_the_lock_screen_at_alpha_150(self):
+        s = LockedSession(self, options=(1,))
+        self.assertEqual(s.d.layer("main"), {"topmost": True, "layered": True, "alpha": 150})
+        self.assertEqual(s.policies(), [None, None, None, None, None])
+        s.show_panel()
+        s.d.send_keys([ord("P"), ord("W"), ord("9"), VK_ENTER])
+        s.wait_gone(s.screen["hwnd"])
+        self.assertEqual(s.policies(), [None, 1, None, None, None])
 
 
 if __name__ == "__main__":

@@ -58,6 +58,9 @@ struct Program {
   // Taken for the whole of an adapter discovery and by every handler that works on the adapter
   // box, the adapter arrays or the scratch file (see net/adapter_discovery.h).
   DiscoveryExclusion discovery;
+  // True while 开始优化's service run is in progress (it lets events through, so a click on the
+  // button can reach the program during the run); only the user-interface thread touches it.
+  bool serviceRunInProgress = false;
 };
 
 // The entry: creates the globals, registers their release, loads MainWindow and runs the

@@ -28,6 +28,23 @@ SYSTEM_PATH = (r"%SystemRoot%\system32;%SystemRoot%;%SystemRoot%\system32\wbem;"
 _current = None
 
 
+def data_rows(name):
+    """The rows of the table tests/data/<name> (UTF-8, a tab between fields, "#" lines comments),
+    each a tuple of its fields."""
+    text = (REPO / "tests" / "data" / name).read_text(encoding="utf-8")
+    return [tuple(line.split("\t")) for line in text.splitlines() if line and not line.startswith("#")]
+
+
+def wait_until(condition, timeout=30):
+    """Polls `condition` until it holds (True) or `timeout` seconds have gone by (False)."""
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.2)
+    return True
+
+
 def current():
     if _current is None:
         raise RuntimeError("no end-to-end environment: run the tests through run_tests.py")
@@ -184,21 +201,49 @@ class Environment:
 
     # --- Stand-in programs ---------------------------------------------------------------------
 
-    def stand_in(self, name, output=b"", exit_code=0):
+    def stand_in(self, name, output=b"", exit_code=0, hang_ms=0):
         """Puts the scripted tool in place of the program `name` (devcon, shutdown, ...): it logs
         each call (see tool_calls), prints `output` (bytes, or text written as GBK) and ends with
-        `exit_code`. A name Windows has in system32 is replaced there too (with a DLL override so
-        that Wine loads our file, not its own), as the system folder comes before PATH when a
-        program starts another by its bare name."""
+        `exit_code`, `hang_ms` after it started. A name Windows has in system32 or in the Windows
+        folder is replaced there too (with a DLL override so that Wine loads our file, not its
+        own), as those folders come before PATH when a program starts another by its bare name.
+        Never stand in for a program of Wine's that is running (explorer): put a stand-in beside
+        the program instead, where it is found first."""
         folder = self.unix_path(STAND_IN_DIR)
         tool = self.program("kvtool.exe")
         shutil.copyfile(tool, folder / f"{name}.exe")
-        system_copy = self.unix_path(r"C:\windows\system32") / f"{name}.exe"
-        if system_copy.exists():
-            shutil.copyfile(tool, system_copy)
+        replaced = False
+        for system_copy in self._system_copies(name):
+            if system_copy.exists():
+                original = system_copy.with_name(system_copy.name + ".kvorig")
+                if not original.exists():
+                    shutil.copyfile(system_copy, original)
+                shutil.copyfile(tool, system_copy)
+                replaced = True
+        if replaced:
             self.wine("reg", "add", r"HKCU\Software\Wine\DllOverrides", "/v", f"{name}.exe",
                       "/t", "REG_SZ", "/d", "native", "/f")
-        self.set_stand_in_answer(name, output, exit_code)
+        self.set_stand_in_answer(name, output, exit_code, hang_ms)
+
+    def remove_stand_in(self, name):
+        """Puts Wine's own program `name` back where stand_in replaced it, and takes the stand-in
+        off the search path; a name that has no stand-in is left as it is."""
+        (self.unix_path(STAND_IN_DIR) / f"{name}.exe").unlink(missing_ok=True)
+        restored = False
+        for system_copy in self._system_copies(name):
+            original = system_copy.with_name(system_copy.name + ".kvorig")
+            if original.exists():
+                shutil.copyfile(original, system_copy)
+                original.unlink()
+                restored = True
+        if restored:
+            self.wine("reg", "delete", r"HKCU\Software\Wine\DllOverrides", "/v", f"{name}.exe",
+                      "/f")
+
+    def _system_copies(self, name):
+        # A bare name is found in system32, then in the Windows folder, before PATH.
+        return [self.unix_path(r"C:\windows\system32") / f"{name}.exe",
+                self.unix_path(r"C:\windows") / f"{name}.exe"]
 
     def set_stand_in_answer(self, name, output=b"", exit_code=0, hang_ms=0):
         """What the stand-in `name` prints and ends with; with `hang_ms` it first waits that long

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "test_support.h"
+#include "tools/launchers.h"
 
 namespace {
 
@@ -121,16 +122,28 @@ TEST(MainWindowEvents, OnlyBuiltHandlersAreBound) {
   EXPECT_NE(w.onTrayIcon, nullptr);
   std::set<std::string> bound;
   for (const rt::ControlLayout& c : w.controls) {
-    if (c.handler != nullptr) bound.insert(c.name);
+    // The tool launchers' buttons run their rows of the launcher table.
+    const rt::Handler launcher = korvane::LauncherHandler({w.id, c.id, c.kind});
+    if (launcher != nullptr) {
+      EXPECT_EQ(c.handler, launcher) << testing_support::Utf8(c.name);
+    } else if (c.handler != nullptr) {
+      bound.insert(c.name);
+    }
   }
   EXPECT_EQ(bound, (std::set<std::string>{"组合框1", "修改_按钮", "按钮62", "按钮63", "时钟1", "按钮64", "按钮61",
                                           "按钮4", "按钮5", "按钮2", "按钮3", "按钮57", "超级列表框1",
                                           "超级按钮_添加", "超级按钮_修改", "超级按钮_删除", "按钮1", "列表框1",
-                                          "保存配置", "刷新"}));
+                                          "保存配置", "刷新", "按钮9", "按钮65", "按钮66"}));
   std::set<std::string> boundItems;
   for (const rt::MenuLayout& m : w.menus) {
     for (const rt::MenuItemLayout& item : m.items) {
-      if (item.handler != nullptr) boundItems.insert(item.caption);
+      const rt::Handler launcher =
+          korvane::LauncherHandler({w.id, item.id, rt::ComponentKind::MenuItem});
+      if (launcher != nullptr) {
+        EXPECT_EQ(item.handler, launcher) << testing_support::Utf8(item.caption);
+      } else if (item.handler != nullptr) {
+        boundItems.insert(item.caption);
+      }
     }
   }
   EXPECT_EQ(boundItems, (std::set<std::string>{"显示窗口", "隐藏窗口", "退出", "使用说明", "关于"}));

@@ -42,4 +42,21 @@ void HeadlessProcesses::SleepMilliseconds(int milliseconds) {
   if (hook) hook(milliseconds);
 }
 
+std::vector<ShellOpenRecord> HeadlessProcesses::ShellOpens() {
+  std::lock_guard lock(mutex_);
+  return shellOpens_;
+}
+
+void HeadlessProcesses::SetShellOpenResult(bool opens) {
+  std::lock_guard lock(mutex_);
+  shellOpenResult_ = opens;
+}
+
+bool HeadlessProcesses::ShellOpen(int operation, const Text& file, const Text& parameters,
+                                  const Text& folder) {
+  std::lock_guard lock(mutex_);
+  shellOpens_.push_back({operation, file, parameters, folder});
+  return operation == kShellOperationOpen && shellOpenResult_;
+}
+
 }  // namespace rt::headless

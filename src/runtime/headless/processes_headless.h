@@ -1,6 +1,6 @@
-// Scripted processes for tests: every command line is recorded and handed to a script that
-// stands in for the program it names (and may write the files that program would write); sleeps
-// only count.
+// Scripted processes for tests: every command line and shell open is recorded; a command line is
+// handed to a script that stands in for the program it names (and may write the files that
+// program would write); sleeps only count.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,13 @@ struct CommandRecord {
   int showMode;
 };
 
+struct ShellOpenRecord {
+  int operation;
+  Text file;
+  Text parameters;
+  Text folder;
+};
+
 class HeadlessProcesses final : public Processes {
  public:
   // Runs a command line in place of the real program; returns whether it "started". `files` is
@@ -31,10 +38,15 @@ class HeadlessProcesses final : public Processes {
   long long SleptMilliseconds();
   // Runs inside every sleep, with its length, so that a test sees what is there meanwhile.
   void SetSleepHook(std::function<void(int milliseconds)> hook);
+  std::vector<ShellOpenRecord> ShellOpens();
+  // Whether the shell finds what it is asked to open (at first it finds everything).
+  void SetShellOpenResult(bool opens);
 
   // --- Processes -----------------------------------------------------------------------------
   bool RunCommandLine(const Text& commandLine, bool wait, int showMode) override;
   void SleepMilliseconds(int milliseconds) override;
+  bool ShellOpen(int operation, const Text& file, const Text& parameters,
+                 const Text& folder) override;
 
  private:
   HeadlessFiles& files_;
@@ -43,6 +55,8 @@ class HeadlessProcesses final : public Processes {
   std::function<void(int)> sleepHook_;
   std::vector<CommandRecord> commands_;
   long long slept_ = 0;
+  std::vector<ShellOpenRecord> shellOpens_;
+  bool shellOpenResult_ = true;
 };
 
 }  // namespace rt::headless

@@ -1,4 +1,5 @@
-// Processes on Win32: command lines started with CreateProcessA (GBK as it is), and sleeping.
+// Processes on Win32: command lines started with CreateProcessA (GBK as it is), shell opens with
+// ShellExecuteExW (GBK converted by code page 936), and sleeping.
 #pragma once
 
 #include "runtime/processes.h"
@@ -14,6 +15,8 @@ class Win32Processes final : public Processes {
 
   bool RunCommandLine(const Text& commandLine, bool wait, int showMode = kShowNormal) override;
   void SleepMilliseconds(int milliseconds) override;
+  bool ShellOpen(int operation, const Text& file, const Text& parameters = {},
+                 const Text& folder = {}) override;
 
  private:
   const UiThread& uiThread_;

@@ -28,5 +28,19 @@ double Median(int runs, F&& f) {
   return times[times.size() / 2];
 }
 
+// The same, with between() after each call, outside the time.
+template <class F, class Between>
+double Median(int runs, F&& f, Between&& between) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const double start = Now();
+    f(i);
+    times.push_back(Now() - start);
+    between();
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
 }  // namespace bench
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "frame/program.h"
 #include "optimize/startup_items.h"
 #include "runtime/win32/backend_win32.h"
@@ -138,27 +139,6 @@ void Settle() {
   }
 }
 
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-template <class F>
-double Median(int runs, F&& f) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    f();
-    QueryPerformanceCounter(&b);
-    times.push_back(Seconds(a, b));
-    Settle();
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -184,8 +164,8 @@ int main() {
   for (int count : {10, 100, 1000, 2000}) {
     SeedRunKeys(count);
     const int runs = count >= 1000 ? 5 : 11;
-    const double korvane = Median(runs, [&] { korvane::RefreshStartupItems(program); });
-    const double bare = Median(runs, [&] { minimal.Refresh(); });
+    const double korvane = bench::Median(runs, [&](int) { korvane::RefreshStartupItems(program); }, Settle);
+    const double bare = bench::Median(runs, [&](int) { minimal.Refresh(); }, Settle);
     const int rows = 2 * count;
     if (program.globals.startupItems.Count() != rows || minimal.Rows() != rows) {
       std::fprintf(stderr, "rows: korvane %d, minimal %d, expected %d\n",

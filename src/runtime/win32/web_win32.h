@@ -22,9 +22,9 @@ class Win32Web final : public Web {
   // fetch that has not ended by the time-out is left to its thread, which then ends on its own.
   ByteArray HttpGetBytes(const Text& url) override;
 
+ private:
   struct FetchThread;
 
- private:
   const UiThread& uiThread_;
   std::mutex mutex_;
   std::shared_ptr<FetchThread> idle_;  // a fetch thread waiting for the next fetch, if any

@@ -5,6 +5,17 @@
 namespace korvane {
 namespace {
 
+// An address the browser line may end with: a web address, one word (so it cannot add options of
+// its own to the command line), no quotes.
+bool IsWebAddress(const Text& address) {
+  const Text lower = rt::FoldTextCase(address);
+  if (lower.rfind("http://", 0) != 0 && lower.rfind("https://", 0) != 0) return false;
+  for (const char c : address) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == '"') return false;
+  }
+  return true;
+}
+
 void Start(Program& p, LaunchForm form, const Text& target) {
   switch (form) {
     case LaunchForm::ShellOpen:
@@ -33,6 +44,15 @@ void ImportRegistration(Program& p, const Launcher& launcher) {
   }
 }
 
+// The address is read when the item is chosen; an item without a usable address starts nothing.
+void OpenForum(Program& p, const Launcher& launcher) {
+  const Text address = rt::TrimText(p.profiles.ReadIniText(
+      p.files.GetProgramFolder() + "\\" + kSettingsFile, kForumSection,
+      "url" + rt::ToText(launcher.forum)));
+  if (!IsWebAddress(address)) return;
+  Start(p, launcher.form, launcher.target + address);
+}
+
 }  // namespace
 
 void OpenDisplaySettings(Program& p, const Text& page) {
@@ -56,6 +76,8 @@ void Launch(Program& p, const Launcher& launcher) {
     launcher.applet(p, launcher.target);
   } else if (launcher.registration != nullptr) {
     ImportRegistration(p, launcher);
+  } else if (launcher.forum != 0) {
+    OpenForum(p, launcher);
   } else {
     Start(p, launcher.form, launcher.target);
   }

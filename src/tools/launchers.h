@@ -1,5 +1,5 @@
 // The tool launchers: the buttons and menu items that start a Windows tool, console, applet,
-// power action, batch or registration file. One table holds
+// power action, batch or registration file, or the browser on a forum's address. One table holds
 // what each item starts and how; every handler is the table's row for its item.
 #pragma once
 
@@ -42,14 +42,20 @@ inline constexpr Registration kRemoveOwnershipEntry{"删除添加管理员取得
                                                     "删除右键添加管理员取得所有权成功"};
 inline constexpr const char* kRegistrationMissing = "注册表文件未找到或无法运行";
 
+// Where the forum addresses are set: korvane.ini in the program's folder, section [forums],
+// keys url1 to url4 in the order of the menu 友情论坛.
+inline constexpr const char* kSettingsFile = "korvane.ini";
+inline constexpr const char* kForumSection = "forums";
+
 struct Launcher {
   rt::ComponentRef item;
   LaunchForm form;
   // The bare name for ShellOpen, else the command line; for an applet caller the page text its
-  // routine joins.
+  // routine joins; for a forum item the line's start, the address follows it.
   const char* target;
   AppletRoutine applet = nullptr;
   const Registration* registration = nullptr;
+  int forum = 0;  // 1 to 4: the forum whose address the line ends with
 };
 
 namespace launchers {
@@ -126,6 +132,11 @@ inline constexpr Launcher kLaunchers[] = {
     {菜单项_注销, ShellOpen, "logoff"},
     {菜单项_关机, HiddenWaited, "shutdown -s -t 0"},
     {菜单项_重启, HiddenWaited, "shutdown -r -t 0"},
+    // menu 友情论坛
+    {菜单项_论坛1, Shown, "explorer ", nullptr, nullptr, 1},
+    {菜单项_论坛2, Shown, "explorer ", nullptr, nullptr, 2},
+    {菜单项_论坛3, Shown, "explorer ", nullptr, nullptr, 3},
+    {菜单项_论坛4, Shown, "explorer ", nullptr, nullptr, 4},
 };
 
 }  // namespace launchers

@@ -21,7 +21,8 @@ namespace {
 
 constexpr rt::Colour kGroupCaptionColour = rt::Rgb(0, 128, 0);
 
-// Configuration: the credit line below the tabs and the forum links of the menu 友情论坛.
+// Configuration: the credit line below the tabs and the captions of the menu 友情论坛 (their
+// addresses are settings in korvane.ini, see tools/launchers.h).
 constexpr const char* kCreditLine = "Korvane 开发组";
 
 constexpr rt::ItemLayout kTabPages[] = {
@@ -175,7 +176,10 @@ constexpr rt::MenuItemLayout kShutdownItems[] = {
 constexpr rt::MenuItemLayout kHelpItems[] = {{"使用说明", 5401, korvane::ShowUsage},
                                               {"关于", 5402, korvane::ShowAbout}};
 constexpr rt::MenuItemLayout kForumItems[] = {
-    {"网络技术论坛", 5501}, {"系统维护论坛", 5502}, {"软件交流论坛", 5503}, {"硬件讨论论坛", 5504}};
+    {"网络技术论坛", 5501, korvane::LauncherHandler(菜单项_论坛1)},
+    {"系统维护论坛", 5502, korvane::LauncherHandler(菜单项_论坛2)},
+    {"软件交流论坛", 5503, korvane::LauncherHandler(菜单项_论坛3)},
+    {"硬件讨论论坛", 5504, korvane::LauncherHandler(菜单项_论坛4)}};
 
 constexpr rt::MenuLayout kMenus[] = {
     {"菜单", 5001, kMenuItems},           {"系统常用程序", 5002, kProgramItems},

@@ -1,7 +1,8 @@
 """The tool launchers on the real program: the power actions start shutdown hidden and wait for it,
 记事本 opens Wine's notepad, the rundll32 lines start exactly as they stand, the registration
 buttons start regedit /s with the file in the current folder and say so (and the shipped files
-really import into Wine's registry and remove again), and a tool Wine does not have changes nothing and shows
+really import into Wine's registry and remove again), the forum items start the browser line on
+the address korvane.ini gives them, and a tool Wine does not have changes nothing and shows
 nothing. After each, the program answers."""
 
 import shutil
@@ -17,7 +18,8 @@ TOOLS_PAGE = 1
 ADD_REG = "添加管理员取得所有权.reg"
 REMOVE_REG = "删除添加管理员取得所有权.reg"
 OWNERSHIP_KEYS = [r"HKCR\*\shell\runas", r"HKCR\Directory\shell\runas"]
-MENU_IDS = {"菜单项_关机": 5302, "菜单项_重启": 5303}
+MENU_IDS = {"菜单项_关机": 5302, "菜单项_重启": 5303, "菜单项_论坛1": 5501, "菜单项_论坛2": 5502,
+            "菜单项_论坛3": 5503, "菜单项_论坛4": 5504}
 
 
 def own_program_folder(env, windows_folder, files=()):
@@ -194,6 +196,41 @@ class RegistrationFilesTest(unittest.TestCase):
         time.sleep(1)
         self.assertEqual(self.ownership_keys(), [None, None])
         self.assertEqual(self.d.info("main")["text"], CAPTION)
+
+
+class ForumTest(unittest.TestCase):
+    """The menu 友情论坛 in a program folder with its own korvane.ini and a stand-in explorer beside
+    the program (found there before Wine's own, which must keep running)."""
+
+    def test_an_item_opens_its_address_and_an_item_without_one_starts_nothing(self):
+        env = kvharness.current()
+        folder = own_program_folder(env, r"C:\kvforum")
+        shutil.copyfile(env.program("kvtool.exe"), folder / "explorer.exe")
+        env.set_stand_in_answer("explorer")
+        (folder / "korvane.ini").write_bytes(
+            b"[forums]\r\nurl1=http://forum1.example/bbs\r\nurl2=https://forum2.example/\r\n"
+            b"url4=\r\n")
+        d = env.driver()
+        try:
+            d.start(folder / "korvane.exe")
+            d.wait_window(CAPTION)
+            for item, address in (("菜单项_论坛1", "http://forum1.example/bbs"),
+                                  ("菜单项_论坛2", "https://forum2.example/"),
+                                  ("菜单项_论坛3", None), ("菜单项_论坛4", None)):
+                with self.subTest(item=item):
+                    env.clear_tool_calls()
+                    self.assertEqual(d.menu_command(MENU_IDS[item]), {"done": True})
+                    if address is None:
+                        time.sleep(1)
+                        self.assertEqual(env.tool_calls("explorer"), [])
+                    else:
+                        self.assertTrue(kvharness.wait_until(lambda: env.tool_calls("explorer"), 10))
+                        self.assertEqual([c["cmdline"] for c in env.tool_calls("explorer")],
+                                         ["explorer " + address])
+                    d.no_msgbox(200)
+        finally:
+            d.kill()
+            d.close()
 
 
 if __name__ == "__main__":

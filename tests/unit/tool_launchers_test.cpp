@@ -60,15 +60,24 @@ class LauncherTest : public ProgramTest {
     processes.SetCommandScript([](rt::headless::HeadlessFiles&, const rt::Text&) { return true; });
     files.WriteFile("添加管理员取得所有权.reg", "REGEDIT4\r\n");
     files.WriteFile("删除添加管理员取得所有权.reg", "REGEDIT4\r\n");
+    SetForumAddresses({"http://forum1.example/bbs", "http://forum2.example/bbs",
+                       "http://forum3.example/bbs", "http://forum4.example/bbs"});
+  }
+
+  void SetForumAddresses(const std::vector<std::string>& addresses) {
+    std::string ini = "[forums]\r\n";
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+      ini += "url" + std::to_string(i + 1) + "=" + addresses[i] + "\r\n";
+    }
+    files.WriteFile(files.GetProgramFolder() + "\\korvane.ini", ini);
   }
 };
 
 TEST_F(LauncherTest, EveryItemStartsExactlyWhatItNamesInItsFormAndNothingElse) {
   const auto rows = ExpectedLaunchers();
   ASSERT_EQ(rows.size(), 67u);
-  ASSERT_EQ(std::size(korvane::kLaunchers), 63u);
+  ASSERT_EQ(std::size(korvane::kLaunchers), 67u);
   for (const Expected& row : rows) {
-    if (Gbk(row.item).rfind("菜单项_论坛", 0) == 0) continue;  // their addresses: not yet
     SCOPED_TRACE(row.item + " " + row.form + " " + Utf8(row.what));
     const auto commandsBefore = processes.Commands().size();
     const auto opensBefore = processes.ShellOpens().size();
@@ -141,6 +150,59 @@ TEST_F(LauncherTest, TheRegistrationButtonsSaySoOnlyWithTheFileThereAndRegeditSt
       EXPECT_TEXT_EQ(commands.back().commandLine, "regedit /s " + std::string(c.file));
     }
   }
+}
+
+TEST_F(LauncherTest, AForumItemStartsTheBrowserOnlyOnAWebAddressSetForIt) {
+  struct Case {
+    const char* address;  // url1 in korvane.ini; nullptr: no such key
+    const char* started;  // the command line, nullptr: nothing
+  };
+  const Case cases[] = {
+      {"http://bbs.example.cn/forum.php", "explorer http://bbs.example.cn/forum.php"},
+      {"https://bbs.example.cn/", "explorer https://bbs.example.cn/"},
+      {"  http://bbs.example.cn/  ", "explorer http://bbs.example.cn/"},
+      {"", nullptr},
+      {nullptr, nullptr},
+      {"bbs.example.cn", nullptr},
+      {"http://bbs.example.cn/ /select,C:\\Windows", nullptr},
+      {"http://bbs.example.cn/\" & calc", nullptr},
+      {"file:///C:/Windows/system32/cmd.exe", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address ? c.address : "(no url1)");
+    if (c.address) {
+      SetForumAddresses({c.address});
+    } else {
+      files.WriteFile(files.GetProgramFolder() + "\\korvane.ini", "[forums]\r\nurl2=http://x.example/\r\n");
+    }
+    const auto before = processes.Commands().size();
+    ui.Click(菜单项_论坛1);
+    const auto commands = processes.Commands();
+    if (c.started) {
+      ASSERT_EQ(commands.size(), before + 1);
+      EXPECT_TEXT_EQ(commands.back().commandLine, c.started);
+      EXPECT_FALSE(commands.back().wait);
+      EXPECT_EQ(commands.back().showMode, rt::kShowNormal);
+    } else {
+      EXPECT_EQ(commands.size(), before);
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+  }
+  // Without korvane.ini nothing starts either.
+  files.RemoveFile(files.GetProgramFolder() + "\\korvane.ini");
+  const auto before = processes.Commands().size();
+  ui.Click(菜单项_论坛4);
+  EXPECT_EQ(processes.Commands().size(), before);
+}
+
+TEST_F(LauncherTest, TheAddressIsReadWhenTheItemIsChosen) {
+  ui.Click(菜单项_论坛2);
+  SetForumAddresses({"http://a.example/", "http://changed.example/"});
+  ui.Click(菜单项_论坛2);
+  const auto commands = processes.Commands();
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_TEXT_EQ(commands[0].commandLine, "explorer http://forum2.example/bbs");
+  EXPECT_TEXT_EQ(commands[1].commandLine, "explorer http://changed.example/");
 }
 
 }  // namespace

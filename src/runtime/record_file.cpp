@@ -103,10 +103,7 @@ std::optional<RecordFile> RecordFile::Parse(ByteArray bytes) {
     file.fields_.push_back({static_cast<FieldType>(type), Text(reinterpret_cast<const char*>(name), nameLength)});
   }
 
-  // Every value takes at least its length, so a count that the rest of the file cannot hold is
-  // refused before any memory is set aside for it.
-  if (recordCount * fieldCount * kLengthSize > in.Left()) return std::nullopt;
-  file.records_.reserve(recordCount);
+  // No memory is set aside for the count read: each record kept has been read from the file.
   for (std::uint64_t r = 0; r < recordCount; ++r) {
     file.records_.push_back(in.At());
     for (const FieldSpec& field : file.fields_) {

@@ -56,7 +56,9 @@ TEST(Database, WhatIsNoSoundRecordFileOpensAsATableWithoutRecords) {
   files.WriteFile("C:\\text.edb", Text("x\r\n"));
   files.WriteFile("C:\\huge.edb", rt::ByteArray(static_cast<std::size_t>(rt::kMaxRecordFileSize) + 1));
   files.AddFolder("C:\\folder.edb");
-  for (const char* path : {"C:\\missing.edb", "C:\\cut.edb", "C:\\text.edb", "C:\\huge.edb", "C:\\folder.edb"}) {
+  // A sound record file, but larger than a table of ours is.
+  files.WriteFile("C:\\large.edb", *rt::BuildListFile({Text(static_cast<std::size_t>(rt::kMaxRecordFileSize), 'x')}));
+  for (const char* path : {"C:\\missing.edb", "C:\\cut.edb", "C:\\text.edb", "C:\\huge.edb", "C:\\large.edb", "C:\\folder.edb"}) {
     ASSERT_TRUE(database.OpenDatabase("C:\\good.edb", "list"));
     EXPECT_FALSE(database.OpenDatabase(path, "list")) << path;
     EXPECT_EQ(database.DatabaseRecordCount(), 0) << path;

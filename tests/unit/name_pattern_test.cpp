@@ -43,6 +43,8 @@ TEST(NamePattern, MatchesLongNamesOnly) {
       {"foo", "foo.*", true},
       {"foobar", "foo.*", false},
       {"foo.txt", "foo.*", true},
+      // Stricter than Windows, which also lets ".*" match nothing at the end of a name with a dot.
+      {"a.b", "*b.*", false},
       // No letter case for Chinese characters; the trail byte of "乇" (0x81 0x40) is no "@".
       {"\x81\x40", "@", false},
       {"\x81\x40", "?", true},

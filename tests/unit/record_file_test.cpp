@@ -128,6 +128,9 @@ TEST(RecordFile, ADamagedOrForeignFileGivesNoTable) {
       {"a byte after the last record", Cat({good, Bytes({0})})},
       {"the last byte missing", ByteArray(good.begin(), good.end() - 1)},
       {"a text list, not a record file", TextToBytes("C:\\Windows\\Temp\\*.tmp\r\n")},
+      // One integer field, one record whose value is 4 bytes long: sound lengths, wrong size.
+      {"an integer of 4 bytes in a file that is otherwise sound",
+       Cat({kSignature, Bytes({1, 0, 1, 0, 1, 0, 0, 0}), Bytes({2, 1, 'n'}), Bytes({4, 0, 0, 0, 7, 0, 0, 0})})},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(RecordFile::Parse(c.bytes)) << c.what;

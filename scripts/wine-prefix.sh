@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes (or reuses) a 64-bit Wine prefix in which korvane.exe runs as on a Chinese Windows:
 #   scripts/wine-prefix.sh <prefixdir>
-# - locale zh_CN.UTF-8, so GetACP() = GetOEMCP() = 936 (the locale must be generated);
+# - locale zh_CN.UTF-8, so GetACP() = GetOEMCP() = 936 (the locale must be generated); another
+#   one when KV_PREFIX_LANG names it (en_US.UTF-8 for the check of a non-Chinese system);
 # - 宋体/SimSun/新宋体/NSimSun/MS Shell Dlg/MS Shell Dlg 2/Tahoma replaced by WenQuanYi Micro Hei,
 #   so Chinese captions are drawn;
 # - Wine draws the window frames itself (X11 Driver "Decorated"="N"), so a window has its caption
@@ -20,7 +21,7 @@ mkdir -p "$1"
 export WINEPREFIX
 WINEPREFIX="$(cd "$1" && pwd)"
 export WINEARCH=win64
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+export LANG="${KV_PREFIX_LANG:-zh_CN.UTF-8}" LC_ALL="${KV_PREFIX_LANG:-zh_CN.UTF-8}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=d"
 

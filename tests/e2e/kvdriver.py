@@ -154,6 +154,11 @@ class Driver:
     def type(self, sel, text, wait_ms=5000):
         return self.call("type", sel, text, wait_ms, wait_ms=wait_ms)
 
+    def setenv(self, name, value):
+        """Sets an environment variable of the driver, which the programs it starts after this
+        inherit."""
+        return self.call("setenv", name, value)
+
     def post_key(self, sel, key):
         """Posts a key (a virtual-key code) to a control, as typed input arrives: through the
         program's message loop. Returns at once; read the effect with wait_text."""

@@ -168,6 +168,11 @@ class Environment:
                                f"{result.stderr.decode(errors='replace')}")
         return result
 
+    def other_prefix(self, lang):
+        """A second fresh prefix on this display whose locale is `lang` (made as the first, by
+        scripts/wine-prefix.sh, without stand-ins); close() ends it."""
+        return OtherPrefix(self, lang)
+
     def driver(self):
         """A new driver session; ended with the environment at the latest."""
         driver = Driver(self.env, self.program("kvdriver.exe"))
@@ -269,3 +274,45 @@ class Environment:
 
     def clear_tool_calls(self):
         (self.unix_path(STAND_IN_DIR) / CALL_LOG).unlink(missing_ok=True)
+
+
+class OtherPrefix:
+    """A prefix beside the environment's own, with another locale: drivers and programs run in
+    it as in the first."""
+
+    def __init__(self, base, lang):
+        self.base = base
+        self.prefix = Path(tempfile.mkdtemp(prefix=f"prefix-{lang.split('.')[0]}-", dir=base.run_dir))
+        self.env = dict(base.env)
+        self.env.update({"WINEPREFIX": str(self.prefix), "LANG": lang, "LC_ALL": lang,
+                         "KV_PREFIX_LANG": lang})
+        self._drivers = []
+        script = REPO / "scripts" / "wine-prefix.sh"
+        result = subprocess.run(["bash", str(script), str(self.prefix)], env=self.env,
+                                capture_output=True, text=True, timeout=300)
+        if result.returncode != 0:
+            self.close()
+            raise RuntimeError(f"{script} failed:\n{result.stdout}{result.stderr}")
+
+    def program(self, name):
+        return self.base.program(name)
+
+    @property
+    def korvane(self):
+        return self.base.korvane
+
+    def driver(self):
+        driver = Driver(self.env, self.program("kvdriver.exe"))
+        self._drivers.append(driver)
+        return driver
+
+    def close(self):
+        for driver in self._drivers:
+            driver.close()
+        self._drivers.clear()
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not os.environ.get("KV_E2E_KEEP"):
+            shutil.rmtree(self.prefix, ignore_errors=True)

@@ -144,6 +144,33 @@ class AdapterPanelTest(unittest.TestCase):
         self.assertEqual(self.boxes(), ["192.168.5.20", "255.255.0.0", "192.168.5.1", "114.114.114.114",
                                         "223.5.5.5"])
 
+    def test_5_saving_with_the_second_adapter_selected_writes_that_adapter(self):
+        self.d.select(self.ids["组合框1"], 1)
+        self.assertEqual(self.label(), "自动分配")
+        for n, address in enumerate(["10.0.0.50", "255.0.0.0", "10.0.0.1", "10.0.0.2", ""], 1):
+            self.d.setip(self.ids[f"IP编辑框{n}"], address)
+        self.env.clear_tool_calls()
+        self.d.click(self.ids["修改_按钮"], wait_ms=300)
+        self.d.wait_text(self.ids["透明标签1"], "修改完成")
+        key = rf"{INTERFACES_KEY}\{DHCP['guid']}"
+        self.assertEqual(self.d.reg_get(key, "IPAddress")["items"], ["10.0.0.50"])
+        self.assertEqual(self.d.reg_get(key, "EnableDHCP")["number"], 0)
+        restarts = [c["args"] for c in self.env.tool_calls("devcon") if c["args"][:1] != ["find"]]
+        self.assertEqual(restarts, [["disable", DHCP["device"]], ["enable", DHCP["device"]]])
+        self.wait_items([STATIC["desc"], DHCP["desc"]])
+
+    def test_6_the_dots_grow_on_the_real_timer_while_no_adapter_is_up(self):
+        # ipconfig's output while no adapter is up is exactly 33 bytes: the timer goes on.
+        self.env.set_stand_in_answer("ipconfig", "x" * 33)
+        try:
+            self.d.click(self.ids["按钮62"])
+            for dots in range(1, 4):
+                self.d.wait_text(self.ids["透明标签1"], "重新获取IP" + "." * dots, 5000)
+            self.assertEqual(self.d.items(self.ids["组合框1"])["items"], [])
+        finally:
+            self.env.set_stand_in_answer("ipconfig", IPCONFIG)
+        self.wait_items([STATIC["desc"], DHCP["desc"]])
+
     def test_4_network_properties_clears_the_policy_and_opens_the_applet(self):
         self.env.clear_tool_calls()
         self.d.click(self.ids["按钮63"])
@@ -155,6 +182,69 @@ class AdapterPanelTest(unittest.TestCase):
         self.assertEqual(len(calls), 1)
         self.assertEqual(calls[0]["args"][0], "shell32.dll,Control_RunDLL")
         self.assertEqual(calls[0]["args"][1].lower(), r"c:\windows\system32\ncpa.cpl")
+
+
+class AdapterPanelWithoutAdaptersTest(unittest.TestCase):
+    """No Ethernet adapter: the box says so, and nothing is selected but that item."""
+
+    def test_no_adapter_lists_the_not_found_item(self):
+        env = kvharness.current()
+        d = env.driver()
+        self.addCleanup(d.close)
+        for n in range(6):
+            d.reg_del(rf"{CLASS_KEY}\{n:04d}")
+        env.stand_in("devcon", DEVCON_FIND)
+        env.stand_in("ipconfig", IPCONFIG)
+        d.start(env.korvane)
+        d.wait_window(CAPTION)
+        combo = layout_source.load().control("组合框1").id
+        d.click(layout_source.load().control("按钮62").id)
+        deadline = time.monotonic() + 30
+        while d.items(combo)["items"] != ["未发现网卡信息"] and time.monotonic() < deadline:
+            time.sleep(0.2)
+        self.assertEqual(d.items(combo), {"items": ["未发现网卡信息"], "selected": 0})
+        d.kill()
+
+
+class TempFolderWithABlankTest(unittest.TestCase):
+    """A temporary-files folder whose path holds a blank: the real cmd still redirects into the
+    scratch file there, and discovery lists the adapters."""
+
+    FOLDER = r"C:\kv temp"
+
+    def test_discovery_through_a_folder_with_a_blank(self):
+        env = kvharness.current()
+        setup = env.driver()
+        self.addCleanup(setup.close)
+        seed_adapters(env, setup)
+        env.unix_path(self.FOLDER).mkdir(exist_ok=True)
+        d = env.driver()
+        self.addCleanup(d.close)
+        d.setenv("TEMP", self.FOLDER)
+        d.setenv("TMP", self.FOLDER)
+        d.start(env.korvane)
+        d.wait_window(CAPTION)
+        layout = layout_source.load()
+        combo = layout.control("组合框1").id
+        # While no adapter is up (33 bytes of ipconfig output) the refresh tick's output stays in
+        # the scratch file: in the folder with the blank.
+        scratch = env.unix_path(self.FOLDER + r"\FindD.net")
+        env.set_stand_in_answer("ipconfig", "x" * 33)
+        try:
+            d.click(layout.control("按钮62").id)
+            deadline = time.monotonic() + 15
+            while time.monotonic() < deadline and not (
+                    scratch.exists() and scratch.read_bytes() == b"x" * 33):
+                time.sleep(0.2)
+            self.assertEqual(scratch.read_bytes(), b"x" * 33)
+        finally:
+            env.set_stand_in_answer("ipconfig", IPCONFIG)
+        deadline = time.monotonic() + 30
+        while d.items(combo)["items"] != [STATIC["desc"], DHCP["desc"]] and time.monotonic() < deadline:
+            time.sleep(0.2)
+        # The discovery's redirections went there too: it read both adapters' output back.
+        self.assertEqual(d.items(combo)["items"], [STATIC["desc"], DHCP["desc"]])
+        d.kill()
 
 
 class DiscoveryWorkerTest(unittest.TestCase):

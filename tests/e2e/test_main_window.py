@@ -87,6 +87,28 @@ class MainWindowLayoutTest(unittest.TestCase):
                          [{"text": "启动项名称", "width": 120}, {"text": "软件路径", "width": 385}])
 
 
+class MainWindowLayoutInAnEnglishSystemTest(MainWindowLayoutTest):
+    """The same checks on a system whose code page is not 936 (en_US.UTF-8, code page 1252): the
+    program's GBK texts reach the window in the right characters all the same."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.layout = layout_source.load()
+        cls.other = kvharness.current().other_prefix("en_US.UTF-8")
+        cls.env = cls.other
+        cls.d = cls.other.driver()
+        cls.d.start(cls.other.korvane)
+        cls.main = cls.d.wait_window(CAPTION)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.d.kill()
+        cls.other.close()
+
+    def test_the_system_code_page_is_not_936(self):
+        self.assertEqual(self.d.acp()["acp"], 1252)
+
+
 class MainWindowCloseTest(unittest.TestCase):
     def setUp(self):
         start_korvane(self)

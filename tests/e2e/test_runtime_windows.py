@@ -84,5 +84,24 @@ class RuntimeWindowTest(unittest.TestCase):
         self.assertEqual(second["hwnd"], self.second_windows()[0]["hwnd"])
 
 
+class ShowModeTest(unittest.TestCase):
+    """The show mode of RunCommandLine reaches the program it starts (SW_HIDE 0, SW_SHOWNORMAL 1),
+    as the stand-in logs it."""
+
+    def test_the_show_mode_reaches_the_started_program(self):
+        env = kvharness.current()
+        env.stand_in("showprobe")
+        d = env.driver()
+        self.addCleanup(d.close)
+        program = "Z:" + str(env.program("kvruntimewin.exe")).replace("/", "\\")
+        for mode, shown in [("hidden", 0), ("normal", 1)]:
+            with self.subTest(mode):
+                env.clear_tool_calls()
+                # From the driver, so that the stand-ins' folder is on the search path.
+                self.assertEqual(d.run(f'"{program}" run {mode} showprobe --probe')["exitCode"], 0)
+                calls = env.tool_calls("showprobe")
+                self.assertEqual([(c["args"], c["show"]) for c in calls], [(["--probe"], shown)])
+
+
 if __name__ == "__main__":
     unittest.main()

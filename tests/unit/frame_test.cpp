@@ -87,6 +87,18 @@ TEST_F(ProgramRun, EndOfTheMessageLoopRunsTheExitRoutineOnceWithCodeZero) {
   EXPECT_TRUE(ui.RuntimeErrors().empty());
 }
 
+TEST_F(ProgramRun, TheGlobalsAreReadyBeforeTheMainWindowsCreatedHandlerRuns) {
+  bool seen = false;
+  ui.BeforeWindowCreated([&](std::uint32_t windowId) {
+    seen = windowId == ui::main::kMainWindowId;
+    EXPECT_EQ(program.globals.adapterKeyPrefixes.Count(), 3);
+    EXPECT_EQ(program.globals.currentStartupItem.Count(), 1);
+    EXPECT_EQ(ui.ExitRoutineRuns(), 0);
+  });
+  korvane::ProgramStart(program);
+  EXPECT_TRUE(seen);
+}
+
 TEST_F(ProgramRun, ExitFromAHandlerEndsTheLoopAndRunsTheExitRoutineOnce) {
   bool afterExit = false;
   ui.SetUserSession([&] {

@@ -62,7 +62,7 @@ void HeadlessWindows::LoadWindow(const WindowLayout& layout, ComponentRef parent
     Build(layout);
   }
   if (!modal) {
-    Deliver(layout.onCreated);
+    DeliverCreated(layout);
     return;
   }
   struct Blocked {
@@ -70,7 +70,7 @@ void HeadlessWindows::LoadWindow(const WindowLayout& layout, ComponentRef parent
     std::vector<std::uint32_t> windows;
     ~Blocked() { self.Unblock(windows); }
   } blocked{*this, BlockForModal(layout.id, parent)};
-  Deliver(layout.onCreated);
+  DeliverCreated(layout);
   std::function<void()> session;
   {
     std::lock_guard lock(mutex_);
@@ -122,6 +122,21 @@ void HeadlessWindows::DestroyComponent(ComponentRef component) {
 
 void HeadlessWindows::LoadStartWindow(const WindowLayout& layout) {
   LoadWindow(layout);
+  DeliverCreated(layout);
+}
+
+void HeadlessWindows::BeforeWindowCreated(std::function<void(std::uint32_t windowId)> observer) {
+  std::lock_guard lock(mutex_);
+  beforeCreated_ = std::move(observer);
+}
+
+void HeadlessWindows::DeliverCreated(const WindowLayout& layout) {
+  std::function<void(std::uint32_t)> observer;
+  {
+    std::lock_guard lock(mutex_);
+    observer = beforeCreated_;
+  }
+  if (observer) observer(layout.id);
   Deliver(layout.onCreated);
 }
 

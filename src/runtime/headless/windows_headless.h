@@ -112,6 +112,9 @@ class HeadlessWindows final : public Windows {
   // Loads a window (a new instance) without delivering WindowCreated, for tests of single
   // handlers.
   void LoadWindow(const WindowLayout& layout);
+  // Runs once a window is made, before its WindowCreated handler (to see what that handler
+  // will find).
+  void BeforeWindowCreated(std::function<void(std::uint32_t windowId)> observer);
   // The user's actions in the next modal window that opens, while it is open.
   void WhileModal(std::function<void()> session);
   // Clicks a button, styled button, image button or menu item: runs its handler.
@@ -170,6 +173,7 @@ class HeadlessWindows final : public Windows {
   Handler HandlerOf(ComponentRef component);
   const ControlLayout* LayoutOf(ComponentRef component);
   void Build(const WindowLayout& layout);  // lock held
+  void DeliverCreated(const WindowLayout& layout);
   // Throws when a modal window keeps the user from the component's window.
   void CheckReachable(ComponentRef component);  // lock held
   // Disables the windows a modal window keeps the user from; gives them back.
@@ -182,6 +186,7 @@ class HeadlessWindows final : public Windows {
   std::map<std::uint32_t, int> openings_;
   std::map<std::uint32_t, int> modalBlocks_;  // window -> modal windows that disable it
   std::deque<std::function<void()>> modalSessions_;
+  std::function<void(std::uint32_t)> beforeCreated_;
   std::map<Key, Handler> menuHandlers_;
   ComponentRef focus_{};
   std::vector<MessageRecord> messages_;

@@ -358,6 +358,12 @@ const std::map<std::string, Command>& Commands() {
                     for (wchar_t c : text) Send(control, WM_CHAR, c == L'\n' ? L'\r' : c, 1, INFINITE);
                   }, a.Int(3, kDefaultActionMs));
                 }}},
+      {"setenv", {"setenv <name> <value>   (in the driver: programs it starts later inherit it)",
+                   [](Session&, const Args& a) {
+                     if (!SetEnvironmentVariableW(a.Wide(1).c_str(), a.Wide(2).c_str()))
+                       throw Failure("cannot set " + a.Word(1));
+                     return json::Bool(true);
+                   }}},
       {"post-key", {"post-key <sel> <virtual-key code>   (WM_KEYDOWN and WM_KEYUP posted, as a key typed)",
                      [](Session& s, const Args& a) {
                        HWND control = Actionable(s, a.Word(1));

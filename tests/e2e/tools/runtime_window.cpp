@@ -5,6 +5,10 @@
 //   "created <n>" (the n-th opening of the second window), "closing <n>" (its WindowClosing),
 //   and ", returned <n>" added when a modal opening has returned (n openings so far).
 // The second window's edit box 21 shows "opening <n>" once its WindowCreated has run.
+//
+// "kvruntimewin run hidden|normal <command line>" instead runs the command line through the real
+// backend's RunCommandLine, waiting for it, with that show mode, and ends (for the check that the
+// show mode reaches the started program).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -13,6 +17,7 @@
 
 #include "frame/program.h"
 #include "runtime/win32/backend_win32.h"
+#include "runtime/win32/gbk.h"
 #include "runtime/win32/ui_thread.h"
 
 namespace {
@@ -86,9 +91,26 @@ const rt::WindowLayout kFirstWindow{
     .name = "运行时窗口", .id = kFirstId, .caption = "运行时窗口", .left = 40, .top = 40,
     .width = 420, .height = 260, .controls = kFirstControls, .onMouseLeftDown = OnWindowMouse};
 
+// The "run" form: 0 when the program was started.
+int RunCommand(const std::wstring& arguments) {
+  const std::wstring hidden = L"run hidden ";
+  const std::wstring normal = L"run normal ";
+  const bool isHidden = arguments.rfind(hidden, 0) == 0;
+  if (!isHidden && arguments.rfind(normal, 0) != 0) return 2;
+  const std::wstring line = arguments.substr(isHidden ? hidden.size() : normal.size());
+  rt::win32::UiThread uiThread(GetModuleHandleW(nullptr));
+  rt::win32::Win32Processes processes(uiThread);
+  const bool started = processes.RunCommandLine(rt::win32::ToGbk(line), true,
+                                                isHidden ? rt::kShowHidden : rt::kShowNormal);
+  return started ? 0 : 1;
+}
+
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+  if (commandLine != nullptr && std::wstring(commandLine).rfind(L"run ", 0) == 0) {
+    return RunCommand(commandLine);
+  }
   INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_INTERNET_CLASSES};
   InitCommonControlsEx(&classes);
   rt::win32::UiThread uiThread(instance);

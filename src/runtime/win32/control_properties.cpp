@@ -4,8 +4,10 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
+#include "runtime/ip_address.h"
 #include "runtime/win32/gbk.h"
 
 namespace rt::win32 {
@@ -28,41 +30,21 @@ std::wstring ComboText(HWND combo, int index) {
   return ItemText(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 
-// Four decimal fields of 1 to 3 digits, each 0..255, separated by dots, nothing else.
-bool ParseDottedAddress(const Text& text, DWORD& address) {
-  int fields[4] = {};
-  int field = 0;
-  int digits = 0;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      if (++digits > 3) return false;
-      fields[field] = fields[field] * 10 + (c - '0');
-      if (fields[field] > 255) return false;
-    } else if (c == '.' && digits > 0 && field < 3) {
-      ++field;
-      digits = 0;
-    } else {
-      return false;
-    }
-  }
-  if (field != 3 || digits == 0) return false;
-  address = static_cast<DWORD>(MAKEIPADDRESS(fields[0], fields[1], fields[2], fields[3]));
-  return true;
-}
-
 Text IpAddressText(HWND box) {
   if (SendMessageW(box, IPM_ISBLANK, 0, 0) != 0) return {};
   DWORD address = 0;
   SendMessageW(box, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
-  return std::to_string(FIRST_IPADDRESS(address)) + "." + std::to_string(SECOND_IPADDRESS(address)) +
-         "." + std::to_string(THIRD_IPADDRESS(address)) + "." +
-         std::to_string(FOURTH_IPADDRESS(address));
+  return FormatIpAddress({static_cast<int>(FIRST_IPADDRESS(address)),
+                          static_cast<int>(SECOND_IPADDRESS(address)),
+                          static_cast<int>(THIRD_IPADDRESS(address)),
+                          static_cast<int>(FOURTH_IPADDRESS(address))});
 }
 
 void SetIpAddressText(HWND box, const Text& text) {
-  DWORD address = 0;
-  if (ParseDottedAddress(text, address)) {
-    SendMessageW(box, IPM_SETADDRESS, 0, static_cast<LPARAM>(address));
+  if (const std::optional<IpFields> fields = ParseIpAddress(text)) {
+    const auto& f = *fields;
+    SendMessageW(box, IPM_SETADDRESS, 0,
+                 static_cast<LPARAM>(static_cast<DWORD>(MAKEIPADDRESS(f[0], f[1], f[2], f[3]))));
   } else {
     SendMessageW(box, IPM_CLEARADDRESS, 0, 0);
   }

@@ -1,8 +1,12 @@
 """The measuring behind bench/startup.sh: kvlaunch.exe starts each program, times it from
 CreateProcess to its first visible window and to that window's first answer to a message (the
 window painted and the program taking input; QueryPerformanceCounter) and reads its peak
-working set once it has settled; the programs take turns, after one run each to warm up. The
-target is on the first figure, what the user waits for to see the window."""
+working set once it has settled; the programs take turns, after one run each to warm up.
+
+The yardstick is kvfloor.exe (bench/floor_window.cpp): the same window with every control, made
+plainly from the same layout data. The targets: korvane's time until the window is shown, its
+time until the window answers and its peak working set, each within 1.1x the floor's (the
+medians of one run). The smallest window program and Wine's notepad stand beside them."""
 
 import json
 import statistics
@@ -13,7 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "e2e"))
 
 import kvharness  # noqa: E402
 
-TARGET_RATIO = 1.3
+TARGET_RATIO = 1.1
 
 
 def launch_all(env, programs, runs):
@@ -26,6 +30,7 @@ def main(build_dir, runs):
     build_dir = Path(build_dir)
     with kvharness.Environment(build_dir, build_dir / "bench-run") as env:
         programs = [
+            ("kvfloor.exe", str(env.program("kvfloor.exe"))),
             ("kvminimal.exe", str(env.program("kvminimal.exe"))),
             ("korvane.exe", str(env.korvane)),
             ("notepad (Wine)", r"C:\windows\system32\notepad.exe"),
@@ -40,20 +45,23 @@ def main(build_dir, runs):
                           statistics.median(s["peakWorkingSetKb"] for s in runs_) / 1024)
                    for name, runs_ in samples.items()}
 
-    base_ms, base_answer_ms, base_mb = medians["kvminimal.exe"]
+    floor = medians["kvfloor.exe"]
+    minimal_ms = medians["kvminimal.exe"][0]
     print(f"\nstart-up under Wine, median of {runs} runs (after one to warm up)\n")
-    print(f"{'program':<16}{'start ms':>10}{'x minimal':>11}{'answers ms':>12}{'x minimal':>11}"
-          f"{'peak WS MiB':>13}{'x minimal':>11}{'start ms min..max':>20}")
+    print(f"{'program':<16}{'shown ms':>10}{'x floor':>9}{'x minimal':>11}{'answers ms':>12}"
+          f"{'x floor':>9}{'peak WS MiB':>13}{'x floor':>9}{'shown ms min..max':>20}")
     for name, (ms, answer_ms, mb) in medians.items():
         spread = [s["startMs"] for s in samples[name]]
-        print(f"{name:<16}{ms:>10.1f}{ms / base_ms:>11.2f}{answer_ms:>12.1f}"
-              f"{answer_ms / base_answer_ms:>11.2f}{mb:>13.1f}{mb / base_mb:>11.2f}"
+        print(f"{name:<16}{ms:>10.1f}{ms / floor[0]:>9.2f}{ms / minimal_ms:>11.2f}{answer_ms:>12.1f}"
+              f"{answer_ms / floor[1]:>9.2f}{mb:>13.1f}{mb / floor[2]:>9.2f}"
               f"{f'{min(spread):.0f}..{max(spread):.0f}':>20}")
-    ratio = medians["korvane.exe"][0] / base_ms
-    verdict = "met" if ratio <= TARGET_RATIO else "NOT met"
-    print(f"\ntarget: korvane.exe starts within {TARGET_RATIO}x the minimal program: "
-          f"{ratio:.2f}x, {verdict}")
-
+    print()
+    korvane = medians["korvane.exe"]
+    for what, index in (("window shown", 0), ("window answers", 1), ("peak working set", 2)):
+        ratio = korvane[index] / floor[index]
+        verdict = "met" if ratio <= TARGET_RATIO else "NOT met"
+        print(f"target: korvane.exe's {what} within {TARGET_RATIO}x the floor's: "
+              f"{ratio:.2f}x, {verdict}")
 
 if __name__ == "__main__":
     main(sys.argv[1], int(sys.argv[2]))

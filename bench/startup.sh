@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time (until the window is shown, and until it answers a message) and peak working set
-# of korvane.exe under Wine, beside the smallest window program built the same way
-# (kvminimal.exe) and Wine's notepad: medians of N runs and ratios to the smallest program. Run
+# of korvane.exe under Wine, beside its floor (kvfloor.exe: the same window made plainly), the
+# smallest window program (kvminimal.exe) and Wine's notepad: medians of N runs and ratios. Run
 # by hand; prints a table.
 #   bench/startup.sh [windows build dir (build/win)] [runs (9)]
 set -euo pipefail

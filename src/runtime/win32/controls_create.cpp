@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "runtime/win32/control_making.h"
 #include "runtime/win32/gbk.h"
 
 namespace rt::win32 {
@@ -16,13 +17,8 @@ constexpr int kStyledButtonIconSize = 24;
 constexpr int kProgressMaximum = 100;
 constexpr int kGridColumns = 2;
 
-struct WindowKind {
-  const wchar_t* className;
-  DWORD style;
-  DWORD exStyle;
-};
+}  // namespace
 
-// The Win32 class and styles of a kind; className null for kinds that have no window.
 WindowKind KindOf(const ControlLayout& layout, const wchar_t* containerClass) {
   switch (layout.kind) {
     case ComponentKind::TabControl:
@@ -78,6 +74,8 @@ WindowKind KindOf(const ControlLayout& layout, const wchar_t* containerClass) {
       return {nullptr, 0, 0};
   }
 }
+
+namespace {
 
 bool IsContainer(ComponentKind kind) {
   return kind == ComponentKind::PictureBox || kind == ComponentKind::GroupBox ||
@@ -221,9 +219,7 @@ HWND LayoutWindow::CreateControlWindow(const Control& control, HWND parent, bool
   return window;
 }
 
-void LayoutWindow::FillItems(Control& control) {
-  const ControlLayout& layout = *control.layout;
-  const HWND window = control.window;
+void FillControl(HWND window, const ControlLayout& layout) {
   switch (layout.kind) {
     case ComponentKind::TabControl: {
       int index = 0;
@@ -287,6 +283,16 @@ void LayoutWindow::FillItems(Control& control) {
       }
       break;
     }
+    default:
+      break;
+  }
+}
+
+void LayoutWindow::FillItems(Control& control) {
+  const ControlLayout& layout = *control.layout;
+  const HWND window = control.window;
+  FillControl(window, layout);
+  switch (layout.kind) {
     case ComponentKind::StyledButton:
       if (layout.iconId != 0) {
         control.icon.Reset(static_cast<HICON>(

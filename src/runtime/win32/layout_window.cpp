@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "runtime/win32/control_making.h"
 #include "runtime/win32/fault.h"
 #include "runtime/win32/gbk.h"
 
@@ -469,17 +470,8 @@ void LayoutWindow::OnTimer(UINT_PTR id) {
   events_.RunHandler(control->layout->handler);
 }
 
-void LayoutWindow::PaintContainer(HWND container, HDC dc) {
-  const Control* control = Find(static_cast<std::uint32_t>(GetDlgCtrlID(container)));
-  if (control == nullptr) return;
-  if (control->picture) {
-    RECT client{};
-    GetClientRect(container, &client);
-    DrawStretched(dc, control->picture, client);
-  }
-  if (control->canvas) control->canvas->Show(dc);
-  if (control->layout->kind != ComponentKind::GroupBox) return;
-  SelectedObject font(dc, fonts_.Get(control->layout->font));
+void PaintGroupFrame(HWND container, HDC dc, HFONT font, Colour textColour) {
+  SelectedObject selected(dc, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   RECT frame{};
@@ -494,9 +486,21 @@ void LayoutWindow::PaintContainer(HWND container, HDC dc) {
   RECT back{kGroupCaptionLeft - 2, 0, kGroupCaptionLeft + extent.cx + 2, metrics.tmHeight};
   FillRect(dc, &back, GetSysColorBrush(COLOR_BTNFACE));
   SetBkMode(dc, TRANSPARENT);
-  const Colour colour = control->layout->textColour;
-  SetTextColor(dc, colour == kDefaultColour ? GetSysColor(COLOR_WINDOWTEXT) : colour);
+  SetTextColor(dc, textColour == kDefaultColour ? GetSysColor(COLOR_WINDOWTEXT) : textColour);
   TextOutW(dc, kGroupCaptionLeft, 0, caption.c_str(), static_cast<int>(caption.size()));
+}
+
+void LayoutWindow::PaintContainer(HWND container, HDC dc) {
+  const Control* control = Find(static_cast<std::uint32_t>(GetDlgCtrlID(container)));
+  if (control == nullptr) return;
+  if (control->picture) {
+    RECT client{};
+    GetClientRect(container, &client);
+    DrawStretched(dc, control->picture, client);
+  }
+  if (control->canvas) control->canvas->Show(dc);
+  if (control->layout->kind != ComponentKind::GroupBox) return;
+  PaintGroupFrame(container, dc, fonts_.Get(control->layout->font), control->layout->textColour);
 }
 
 }  // namespace rt::win32

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "frame/startup_sequence.h"
 #include "frame/window_visibility.h"
 #include "lock/lock_settings.h"
 #include "net/adapter_discovery.h"
@@ -198,6 +199,7 @@ constexpr rt::WindowLayout kMainWindow{
     .iconId = kIconMain,
     .controls = kControls,
     .menus = kMenus,
+    .onCreated = korvane::OnMainWindowCreated,
     .onResized = korvane::OnMainWindowResized,
     .onTrayIcon = korvane::OnTrayEvent,
 };

@@ -79,8 +79,8 @@ class Driver:
     def attach(self, caption, timeout_ms=_DEFAULT_WAIT_MS):
         return self.call("attach", caption, timeout_ms, wait_ms=timeout_ms)
 
-    def windows(self):
-        return self.call("windows")
+    def windows(self, hidden_too=False):
+        return self.call("windows", *(["all"] if hidden_too else []))
 
     def wait_exit(self, timeout_ms=_DEFAULT_WAIT_MS):
         return self.call("wait-exit", timeout_ms, wait_ms=timeout_ms)["exitCode"]
@@ -261,5 +261,8 @@ class Driver:
     def send(self, sel, message, wparam, lparam, wait_ms=5000):
         return self.call("send", sel, message, wparam, lparam, wait_ms)
 
-    def tray_icon(self, sel, icon_id=1):
-        return self.call("tray-icon", sel, icon_id)
+    def tray_icon(self, hwnd, icon_id=1, delete=False):
+        return self.call("tray-icon", hwnd, icon_id, *(["delete"] if delete else []))
+
+    def message_id(self, name):
+        return self.call("message-id", name)

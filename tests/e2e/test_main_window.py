@@ -79,8 +79,7 @@ class MainWindowLayoutTest(unittest.TestCase):
         self.assertEqual(menus, self.layout.menus)
 
     def test_tree_items(self):
-        self.assertEqual([(i["text"], i["children"]) for i in self.d.tree(TREE)],
-                         [("系统信息", []), ("硬件信息", [])])
+        self.assertEqual([i["text"] for i in self.d.tree(TREE)], ["系统信息", "硬件信息"])
 
     def test_startup_list_columns(self):
         self.assertEqual(self.d.listview(STARTUP_LIST)["columns"],

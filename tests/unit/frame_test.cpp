@@ -129,7 +129,7 @@ TEST_F(ProgramRun, ExitWaitsForTheThreadsTheProgramStarted) {
 
 TEST(MainWindowEvents, OnlyBuiltHandlersAreBound) {
   const rt::WindowLayout& w = ui::main::MainWindowLayout();
-  EXPECT_EQ(w.onCreated, nullptr);
+  EXPECT_NE(w.onCreated, nullptr);
   EXPECT_NE(w.onResized, nullptr);
   EXPECT_NE(w.onTrayIcon, nullptr);
   std::set<std::string> bound;

@@ -219,11 +219,12 @@ const std::map<std::string, Command>& Commands() {
                          s.SetMain(WaitForTopLevel(s, a.Wide(1), a.Int(2, kDefaultWaitMs)));
                          return WindowInfoJson(s.Main());
                        }}},
-      {"windows", {"windows",
+      {"windows", {"windows [all]   (the visible top-level windows; with all, the hidden ones too)",
                    [](Session& s, const Args& a) {
                      // A window that closes meanwhile is left out, not an error.
                      std::vector<std::string> shown;
-                     for (HWND window : TopLevelWindows(s.Pid())) {
+                     const bool all = a.Count() >= 1 && a.Word(1) == "all";
+                     for (HWND window : TopLevelWindows(s.Pid(), !all)) {
                        try {
                          shown.push_back(WindowInfoJson(window));
                        } catch (const Failure&) {
@@ -476,14 +477,20 @@ const std::map<std::string, Command>& Commands() {
                   return Act(s.Pid(), [=] { Send(window, message, wParam, lParam, INFINITE); },
                              a.Int(5, kDefaultActionMs));
                 }}},
-      {"tray-icon", {"tray-icon <sel> <id>   (whether the notification area holds that icon)",
-                     [](Session& s, const Args& a) {
+      {"tray-icon", {"tray-icon <0xhandle> <id> [delete]   (whether the notification area holds that "
+                     "icon, the window gone or not; with delete, takes it away as a shell restart does)",
+                     [](Session&, const Args& a) {
                        NOTIFYICONDATAW data{};
                        data.cbSize = sizeof data;
-                       data.hWnd = s.Resolve(a.Word(1));
+                       data.hWnd = reinterpret_cast<HWND>(std::strtoull(a.Word(1).c_str(), nullptr, 16));
                        data.uID = static_cast<UINT>(a.Int(2));
-                       return json::Bool(Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE);
+                       const bool remove = a.Count() >= 3 && a.Word(3) == "delete";
+                       return json::Bool(Shell_NotifyIconW(remove ? NIM_DELETE : NIM_MODIFY, &data) != FALSE);
                      }}},
+      {"message-id", {"message-id <name>   (the number of a registered window message, e.g. TaskbarCreated)",
+                      [](Session&, const Args& a) {
+                        return json::Int(static_cast<long long>(RegisterWindowMessageW(a.Wide(1).c_str())));
+                      }}},
       {"setenv", {"setenv <name> <value>",
                   [](Session&, const Args& a) {
                     a.AtMost(2);

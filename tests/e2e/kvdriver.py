@@ -7,6 +7,7 @@ See README.md for the commands.
 """
 
 import json
+import time
 import queue
 import subprocess
 import threading
@@ -266,3 +267,22 @@ class Driver:
 
     def message_id(self, name):
         return self.call("message-id", name)
+
+    def tray_window(self):
+        """The hidden window of korvane's notification-area icon once the icon is there, else None."""
+        for w in self.windows(hidden_too=True):
+            if w["class"] == "KorvaneTrayWindow" and self.tray_icon(w["hwnd"]):
+                return w["hwnd"]
+        return None
+
+    def wait_started(self, timeout_s=60):
+        """Waits until korvane's start-up has ended: the sequence's last step has put up the
+        notification-area icon and the discovery worker it started has filled the adapter box
+        (组合框1, id 1004). Gives the icon's window."""
+        deadline = time.monotonic() + timeout_s
+        while time.monotonic() < deadline:
+            tray = self.tray_window()
+            if tray is not None and self.items("1004")["items"]:
+                return tray
+            time.sleep(0.2)
+        raise DriverError(f"korvane's start-up did not end within {timeout_s} s")

@@ -41,6 +41,8 @@ class IpProfilesTest(unittest.TestCase):
         else:
             self.d.start(self.exe)
             self.d.wait_window(CAPTION)
+        # The discovery worker that the start-up starts empties and fills the IP boxes.
+        self.d.wait_started()
 
     def tearDown(self):
         if getattr(self, "ini", None) is not None and self.ini.exists():

@@ -77,6 +77,20 @@ def host_adapter_addresses():
     return [address for _, address in sorted(interfaces)]
 
 
+def saved_names(d):
+    """The four computer-name values as they are, for restore_names."""
+    return [d.reg_get(key, name) for key, name in NAME_VALUES]
+
+
+def restore_names(d, saved):
+    """Puts the four values back, so that later tests find the prefix's own computer name."""
+    for (key, name), value in zip(NAME_VALUES, saved):
+        if value is None:
+            d.reg_del(key, name)
+        else:
+            d.reg_set(key, name, value["type"], value["text"])
+
+
 class NameAndMacTest(unittest.TestCase):
     """One program run with its standard output going to a file; each test reads what its
     button added to that file."""
@@ -88,7 +102,7 @@ class NameAndMacTest(unittest.TestCase):
         cls.ids = {name: layout.control(name).id for name in (
             "计算机名_编辑框", "按钮4", "按钮5", "编辑框9", "按钮2", "按钮3")}
         cls.d = cls.env.driver()
-        cls.saved_names = [cls.d.reg_get(key, name) for key, name in NAME_VALUES]
+        cls.saved_names = saved_names(cls.d)
         seed_class_subkeys(cls.d)
         cls.env.stand_in("devcon", RESTARTED)
         cls.temp = cls.env.unix_path(TEMP_FOLDER)
@@ -105,11 +119,7 @@ class NameAndMacTest(unittest.TestCase):
         try:
             cls.d.kill()
             remove_class_subkeys(cls.d)
-            for (key, name), saved in zip(NAME_VALUES, cls.saved_names):
-                if saved is None:
-                    cls.d.reg_del(key, name)
-                else:
-                    cls.d.reg_set(key, name, saved["type"], saved["text"])
+            restore_names(cls.d, cls.saved_names)
         finally:
             cls.d.close()
 
@@ -202,7 +212,7 @@ class WithoutStandardOutputTest(unittest.TestCase):
         layout = layout_source.load()
         ids = {name: layout.control(name).id for name in ("计算机名_编辑框", "按钮4", "编辑框9", "按钮2")}
         d = env.driver()
-        saved = d.reg_get(*NAME_VALUES[0])
+        saved = saved_names(d)
         try:
             seed_class_subkeys(d)
             env.stand_in("devcon", RESTARTED)
@@ -220,8 +230,7 @@ class WithoutStandardOutputTest(unittest.TestCase):
         finally:
             d.kill()
             remove_class_subkeys(d)
-            if saved is not None:
-                d.reg_set(*NAME_VALUES[0], saved["type"], saved["text"])
+            restore_names(d, saved)
             d.close()
 
 
@@ -238,6 +247,7 @@ class FromAConsoleTest(unittest.TestCase):
         host, d = env.driver(), env.driver()
         dump = env.unix_path(r"C:\kvconsole.json")
         dump.unlink(missing_ok=True)
+        saved = saved_names(d)
         try:
             seed_class_subkeys(d)
             env.stand_in("devcon", RESTARTED)
@@ -255,6 +265,7 @@ class FromAConsoleTest(unittest.TestCase):
             shown = json.loads(dump.read_text(encoding="utf-8"))
         finally:
             remove_class_subkeys(d)
+            restore_names(d, saved)
             host.close()
             d.close()
         self.assertEqual(shown["exitCode"], 0)

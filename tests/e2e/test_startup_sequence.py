@@ -43,7 +43,7 @@ class StartupSequenceTest(unittest.TestCase):
                       r"C:\tools\kv.exe")
         cls.d.start(cls.exe)
         cls.d.wait_window(CAPTION)
-        cls.tray = wait_until(cls.tray_window, 60)
+        cls.tray = cls.d.wait_started()
 
     @classmethod
     def tearDownClass(cls):
@@ -53,14 +53,6 @@ class StartupSequenceTest(unittest.TestCase):
             cls.d.close()
         finally:
             cls.server.close()
-
-    @classmethod
-    def tray_window(cls):
-        """The hidden window of the notification-area icon, once the icon is there."""
-        for w in cls.d.windows(hidden_too=True):
-            if w["class"] == "KorvaneTrayWindow" and cls.d.tray_icon(w["hwnd"], ICON_ID):
-                return w["hwnd"]
-        return None
 
     def text(self, name):
         return self.d.text(self.cid[name])

@@ -4,7 +4,6 @@ block per adapter Windows lists; the profiles, the adapter box, the start-up lis
 tree are filled, and the notification-area icon is there, answers its mouse events and goes with
 the program. Without a host every box holds what the cuts give for an empty page."""
 
-import time
 import unittest
 
 import kvharness
@@ -16,14 +15,6 @@ WM_APP_ICON, ICON_ID = 0x8001, 1  # the icon's callback message and id
 WM_LBUTTONUP, WM_RBUTTONUP = 0x0202, 0x0205
 SEPARATOR = "=" * 48
 
-
-def wait_until(condition, timeout=20):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(0.2)
 
 
 class StartupSequenceTest(unittest.TestCase):
@@ -84,7 +75,7 @@ class StartupSequenceTest(unittest.TestCase):
             self.assertEqual("物理地址：" + self.text("编辑框9"), blocks[-1][3], "the last adapter's MAC")
 
     def test_3_adapter_box_start_up_list_and_tree_are_filled(self):
-        self.assertTrue(wait_until(lambda: self.d.items(self.cid["组合框1"])["items"]),
+        self.assertTrue(kvharness.wait_until(lambda: self.d.items(self.cid["组合框1"])["items"]),
                         "the discovery worker filled nothing")
         rows = self.d.listview(self.cid["超级列表框1"])["rows"]
         self.assertIn(["开机测试", r"C:\tools\kv.exe"], rows)
@@ -95,12 +86,12 @@ class StartupSequenceTest(unittest.TestCase):
 
     def test_4_the_icon_restores_minimises_and_pops_up_the_menu(self):
         self.d.send(self.tray, WM_APP_ICON, ICON_ID, WM_LBUTTONUP)
-        self.assertTrue(wait_until(lambda: not self.d.info("main")["visible"]), "left button: not minimised")
+        self.assertTrue(kvharness.wait_until(lambda: not self.d.info("main")["visible"]), "left button: not minimised")
         self.d.send(self.tray, WM_APP_ICON, ICON_ID, WM_LBUTTONUP)
-        self.assertTrue(wait_until(lambda: self.d.info("main")["visible"]), "left button: not restored")
+        self.assertTrue(kvharness.wait_until(lambda: self.d.info("main")["visible"]), "left button: not restored")
         self.d.send(self.tray, WM_APP_ICON, ICON_ID, WM_RBUTTONUP, wait_ms=1000)
-        popup = wait_until(lambda: [w for w in self.d.windows() if w["class"] == "#32768" and w["visible"]], 5)
-        self.assertTrue(popup, "right button: no pop-up menu")
+        self.assertTrue(kvharness.wait_until(
+            lambda: any(w["class"] == "#32768" for w in self.d.windows()), 5), "right button: no pop-up menu")
         self.d.send(self.tray, 0x001F, 0, 0)  # WM_CANCELMODE closes the menu
 
     def test_5_the_icon_comes_back_when_the_shell_restarts(self):
@@ -130,7 +121,7 @@ class StartupWithoutHostTest(unittest.TestCase):
         self.d.close()
 
     def test_the_boxes_hold_what_the_cuts_give_for_an_empty_page(self):
-        self.assertTrue(wait_until(lambda: self.d.text(self.cid["标签1"]) != "欢迎"), "no welcome line")
+        self.assertTrue(kvharness.wait_until(lambda: self.d.text(self.cid["标签1"]) != "欢迎"), "no welcome line")
         self.assertEqual(self.d.text(self.cid["标签1"]), "您的IP是  欢迎您,来自的朋友!")
         self.assertEqual((self.d.text(self.cid["编辑框1"]), self.d.text(self.cid["编辑框6"])), ("", ""))
 

@@ -1,7 +1,6 @@
 """MainWindow in the notification area, on the real program: minimising hides it, the menu
 菜单 shows, hides and ends it, and 帮助 shows the usage and About texts."""
 
-import time
 import unittest
 
 import kvharness
@@ -10,14 +9,6 @@ CAPTION = "KorvaneV3.0"
 SHOW, HIDE, EXIT, USAGE, ABOUT = 5101, 5102, 5103, 5401, 5402
 CR = "\r\n"  # a message box's static shows each lone CR as a line break
 
-
-def wait_until(condition, timeout=10):
-    deadline = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.1)
-    return True
 
 
 class WindowVisibilityTest(unittest.TestCase):
@@ -36,14 +27,14 @@ class WindowVisibilityTest(unittest.TestCase):
 
     def test_minimising_hides_and_the_menu_items_show_and_hide(self):
         self.d.show_window("main", "minimize")
-        self.assertTrue(wait_until(lambda: not self.visible()), "minimised, still shown")
+        self.assertTrue(kvharness.wait_until(lambda: not self.visible()), "minimised, still shown")
         self.d.menu_command(SHOW)
-        self.assertTrue(wait_until(self.visible), "显示窗口 left it hidden")
+        self.assertTrue(kvharness.wait_until(self.visible), "显示窗口 left it hidden")
         self.assertEqual(self.d.info("main")["rect"], [50, 50, 553, 661], "not restored")
         self.d.menu_command(HIDE)
-        self.assertTrue(wait_until(lambda: not self.visible()), "隐藏窗口 left it shown")
+        self.assertTrue(kvharness.wait_until(lambda: not self.visible()), "隐藏窗口 left it shown")
         self.d.menu_command(SHOW)
-        self.assertTrue(wait_until(self.visible))
+        self.assertTrue(kvharness.wait_until(self.visible))
 
     def test_usage_and_about_show_their_texts(self):
         result = self.d.menu_command(USAGE, wait_ms=3000)

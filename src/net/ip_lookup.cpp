@@ -1,6 +1,7 @@
 #include "net/ip_lookup.h"
 
 #include "frame/program.h"
+#include "frame/settings_file.h"
 #include "ui/main_window.h"
 
 namespace korvane {
@@ -9,7 +10,6 @@ namespace {
 using namespace ui::main;
 using rt::Text;
 
-constexpr const char* kSettingsFileName = "\\korvane.ini";
 constexpr const char* kLookupSection = "lookup";
 constexpr const char* kHostKey = "host";
 
@@ -46,7 +46,6 @@ Text Between(const Text& page, int marker, int next, int trim) {
 
 }  // namespace
 
-Text SettingsFilePath(Program& p) { return p.files.GetProgramFolder() + kSettingsFileName; }
 
 Text LookupServiceHost(Program& p) {
   return p.profiles.ReadIniText(SettingsFilePath(p), kLookupSection, kHostKey);

@@ -19,8 +19,6 @@ struct LookupFields {
   rt::Text reference2;
 };
 
-// korvane.ini in the program's folder.
-rt::Text SettingsFilePath(Program& program);
 // The host from korvane.ini (blanks at either end are not part of a profile-file value); "" when
 // it is not set.
 rt::Text LookupServiceHost(Program& program);

@@ -1,6 +1,7 @@
 #include "tools/launchers.h"
 
 #include "frame/program.h"
+#include "frame/settings_file.h"
 
 namespace korvane {
 namespace {
@@ -47,7 +48,7 @@ void ImportRegistration(Program& p, const Launcher& launcher) {
 // The address is read when the item is chosen; an item without a usable address starts nothing.
 void OpenForum(Program& p, const Launcher& launcher) {
   const Text address = rt::TrimText(p.profiles.ReadIniText(
-      p.files.GetProgramFolder() + "\\" + kSettingsFile, kForumSection,
+      SettingsFilePath(p), kForumSection,
       "url" + rt::ToText(launcher.forum)));
   if (!IsWebAddress(address)) return;
   Start(p, launcher.form, launcher.target + address);

@@ -44,7 +44,6 @@ inline constexpr const char* kRegistrationMissing = "注册表文件未找到或
 
 // Where the forum addresses are set: korvane.ini in the program's folder, section [forums],
 // keys url1 to url4 in the order of the menu 友情论坛.
-inline constexpr const char* kSettingsFile = "korvane.ini";
 inline constexpr const char* kForumSection = "forums";
 
 struct Launcher {

@@ -65,17 +65,27 @@ class Driver:
 
     def start(self, exe, *args):
         """Starts a program (a unix or Windows path) in its own folder; returns its pid."""
+        self._note_program(exe)
         return self.call("start", exe, *args)["pid"]
+
+    def _note_program(self, exe):
+        # korvane's window is only ready for a test once its start-up has ended (wait_started).
+        self._korvane = str(exe).lower().endswith("korvane.exe")
 
     def start_to(self, output, exe, *args):
         """Starts a program as start() does, with its standard output going to the file `output`
         (a unix or Windows path; created or emptied); returns its pid."""
+        self._note_program(exe)
         return self.call("start-to", output, exe, *args)["pid"]
 
     def wait_window(self, caption, timeout_ms=_DEFAULT_WAIT_MS):
         """Waits for the started program's visible top-level window with this caption and makes
-        it the main window; returns its info."""
-        return self.call("wait-window", caption, timeout_ms, wait_ms=timeout_ms)
+        it the main window; returns its info. For korvane.exe, also waits until its start-up has
+        ended."""
+        info = self.call("wait-window", caption, timeout_ms, wait_ms=timeout_ms)
+        if getattr(self, "_korvane", False):
+            self.wait_started()
+        return info
 
     def attach(self, caption, timeout_ms=_DEFAULT_WAIT_MS):
         return self.call("attach", caption, timeout_ms, wait_ms=timeout_ms)
@@ -282,7 +292,10 @@ class Driver:
         deadline = time.monotonic() + timeout_s
         while time.monotonic() < deadline:
             tray = self.tray_window()
-            if tray is not None and self.items("1004")["items"]:
+            # The worker selects item 0 once it has listed the adapters, then shows its settings.
+            adapters = self.items("1004")
+            if tray is not None and adapters["items"] and adapters["selected"] == 0:
+                time.sleep(0.5)
                 return tray
             time.sleep(0.2)
         raise DriverError(f"korvane's start-up did not end within {timeout_s} s")

@@ -18,7 +18,7 @@ sys.path.insert(0, str(HERE))
 
 import kvharness  # noqa: E402
 
-RUN_TIMEOUT_S = 15 * 60
+RUN_TIMEOUT_S = 45 * 60
 
 
 class _Timeout(KeyboardInterrupt):

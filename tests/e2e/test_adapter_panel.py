@@ -70,9 +70,10 @@ class AdapterPanelTest(unittest.TestCase):
             "透明标签1", "修改_按钮", "按钮62", "按钮63")}
         cls.d = cls.env.driver()
         seed_adapters(cls.env, cls.d)
-        cls.env.clear_tool_calls()
         cls.d.start(cls.env.korvane)
         cls.d.wait_window(CAPTION)
+        # The start-up's discovery has run by now; the tests count only their own devcon runs.
+        cls.env.clear_tool_calls()
 
     @classmethod
     def tearDownClass(cls):

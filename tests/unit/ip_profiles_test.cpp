@@ -107,19 +107,20 @@ TEST_F(IpProfilesTest, AFailedOrRefusedWriteIsReportedAndLeavesTheFileAsItWas) {
     const char* what;
     Text name;
     bool readOnly;
-    Text gateway;  // a gateway address with a line end makes only that write fail
+    int failedWrite;  // only this write of the six is refused (0: none)
   } cases[] = {
-      {"a name with ]", "a]b", false, ""},
-      {"a name with a line end", "a\r\nb", false, ""},
-      {"only the fourth write refused", "内网", false, "8.8.8.8\r\n[x]"},
-      {"a file that cannot be replaced (last: it stays so)", "内网", true, ""},
+      {"a name with ]", "a]b", false, 0},
+      {"a name with a line end", "a\r\nb", false, 0},
+      {"only the fourth write refused", "内网", false, 4},
+      {"a file that cannot be replaced (last: it stays so)", "内网", true, 0},
   };
   for (const Case& c : cases) {
     files.WriteFile(kPath, before);
     if (c.readOnly) profiles.FailWritesTo(kPath);
-    FillBoxes({"5.5.5.5", "255.0.0.0", c.gateway, "", ""});
+    profiles.FailReplaceNumber(c.failedWrite);
+    FillBoxes({"5.5.5.5", "255.0.0.0", "", "", ""});
     ExpectFailed(Save(c.name));
-    if (c.gateway.empty()) {
+    if (c.failedWrite == 0) {
       EXPECT_TEXT_EQ(File(), before) << c.what;
     }
   }
@@ -147,10 +148,12 @@ TEST_F(IpProfilesTest, FilesAsTheWindowsFunctionsOrAPersonWriteThemAndDamagedOne
       {"as WritePrivateProfileString writes it", "[内网]\r\n方案名=内网\r\n地址=192.168.1.10\r\n", {"内网"}, "192.168.1.10"},
       {"blanks, comments, LF lines, no last line end",
        "; 我的方案\n\n [ 家里 ] \n 地址 = 10.0.0.5 \n;地址=1.1.1.1\n[公司]\n地址=172.16.0.9", {"家里", "公司"}, "10.0.0.5"},
-      {"binary bytes", testing_support::Bytes("\x00\x01\xff\r\n[坏]\r\n地址=\x01\x02\r\n"), {"坏"}, "\x01\x02"},
+      // An IP box holds an address or nothing, as the real one does.
+      {"binary bytes", testing_support::Bytes("\x00\x01\xff\r\n[坏]\r\n地址=\x01\x02\r\n"), {"坏"}, ""},
       {"no section line", "地址=1.2.3.4\r\n", {}, ""},
       {"a 100 KB line", Text(100 * 1024, 'x') + "\r\n[长]\r\n地址=" + Text(100 * 1024, '9') + "\r\n", {"长"},
-       Text(100 * 1024, '9')},
+       ""},
+      {"an address with leading zeros", "[零]\r\n地址=010.001.000.009\r\n", {"零"}, "10.1.0.9"},
   };
   for (const Case& c : cases) {
     files.WriteFile(kPath, c.contents);

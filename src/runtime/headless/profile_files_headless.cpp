@@ -2,6 +2,11 @@
 
 namespace rt::headless {
 
+void HeadlessProfileFiles::FailReplaceNumber(int n) {
+  std::lock_guard lock(mutex_);
+  replacesToFailure_ = n;
+}
+
 void HeadlessProfileFiles::FailWritesTo(const Text& path) {
   std::lock_guard lock(mutex_);
   failing_.insert(FoldTextCase(path));
@@ -18,6 +23,7 @@ bool HeadlessProfileFiles::ReplaceWhole(const Text& path, const Text& contents) 
   {
     std::lock_guard lock(mutex_);
     if (failing_.count(FoldTextCase(path)) != 0) return false;
+    if (replacesToFailure_ != 0 && --replacesToFailure_ == 0) return false;
   }
   files_.WriteFile(path, TextToBytes(contents));
   return true;

@@ -15,6 +15,8 @@ class HeadlessProfileFiles final : public PortableProfileFiles {
 
   // From now on every replace of this file fails, as for a read-only file: it stays as it is.
   void FailWritesTo(const Text& path);
+  // The n-th replace of a file from now on (1 the next) fails, whatever the file; the others go on.
+  void FailReplaceNumber(int n);
 
  private:
   ReadResult ReadWhole(const Text& path, Text& contents) override;
@@ -23,6 +25,7 @@ class HeadlessProfileFiles final : public PortableProfileFiles {
   HeadlessFiles& files_;
   std::mutex mutex_;
   std::set<Text> failing_;  // folded paths
+  int replacesToFailure_ = 0;  // 0: none planned
 };
 
 }  // namespace rt::headless

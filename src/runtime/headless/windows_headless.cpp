@@ -1,5 +1,7 @@
 #include "runtime/headless/windows_headless.h"
 
+#include "runtime/ip_address.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -213,8 +215,10 @@ Text HeadlessWindows::GetText(ComponentRef component) {
 void HeadlessWindows::SetText(ComponentRef component, const Text& text) {
   std::lock_guard lock(mutex_);
   ControlState& s = At(component);
-  s.text = text;
-  s.textHistory.push_back(text);
+  // An IP box holds an address or nothing, as the real one does.
+  const bool ipBox = s.layout != nullptr && s.layout->kind == ComponentKind::IpBox;
+  s.text = ipBox ? IpBoxText(text) : text;
+  s.textHistory.push_back(s.text);
 }
 
 int HeadlessWindows::GetInt(ComponentRef component, IntProperty property) {

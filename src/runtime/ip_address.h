@@ -1,6 +1,5 @@
 // The dotted address an IP box holds: how a text becomes the box's four fields and how the box
-// shows them. (The in-memory box keeps texts as written; see IpBoxText for what the real one
-// would show.)
+// shows them, in both backends.
 #pragma once
 
 #include <array>

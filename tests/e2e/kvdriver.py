@@ -71,6 +71,7 @@ class Driver:
     def _note_program(self, exe):
         # korvane's window is only ready for a test once its start-up has ended (wait_started).
         self._korvane = str(exe).lower().endswith("korvane.exe")
+        self._started = False
 
     def start_to(self, output, exe, *args):
         """Starts a program as start() does, with its standard output going to the file `output`
@@ -80,11 +81,12 @@ class Driver:
 
     def wait_window(self, caption, timeout_ms=_DEFAULT_WAIT_MS):
         """Waits for the started program's visible top-level window with this caption and makes
-        it the main window; returns its info. For korvane.exe, also waits until its start-up has
-        ended."""
+        it the main window; returns its info. For korvane.exe's main window, the first time, also
+        waits until its start-up has ended."""
         info = self.call("wait-window", caption, timeout_ms, wait_ms=timeout_ms)
-        if getattr(self, "_korvane", False):
+        if getattr(self, "_korvane", False) and caption == "KorvaneV3.0" and not self._started:
             self.wait_started()
+            self._started = True
         return info
 
     def attach(self, caption, timeout_ms=_DEFAULT_WAIT_MS):

@@ -178,8 +178,40 @@ class LockedSession(LockSession):
             if time.monotonic() > deadline:
                 raise AssertionError("the password panel did not show")
             time.sleep(0.05)
-        entry = self.d.info(L_ENTRY)["rect"]
-        self.d.mouse_click(entry[0] + entry[2] // 2, entry[1] + entry[3] // 2)  # focus the entry
+        entry = self.d.info(L_ENTRY)
+        rect = entry["rect"]
+        # Focus the entry. Wine hands the focus over asynchronously, above all just after another
+        # program's window was in front: keys sent before it has arrived go elsewhere.
+        deadline = time.monotonic() + 5
+        while True:
+            self.d.mouse_click(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+            if self.wait_focus(entry["hwnd"], 1):
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the password entry did not get the focus: {self.d.focus()}")
+
+    def wait_focus(self, hwnd, timeout_s):
+        deadline = time.monotonic() + timeout_s
+        while time.monotonic() <= deadline:
+            focus = self.d.focus()
+            if focus is not None and focus["hwnd"] == hwnd:
+                return True
+            time.sleep(0.05)
+        return False
+
+    def unlock(self):
+        """Types the right password into the shown panel and waits for the lock screen to go."""
+        self.d.send_keys([ord("P"), ord("W"), ord("9")])
+        self.d.wait_text(L_ENTRY, "pw9")
+        self.d.send_keys([VK_ENTER])
+        self.wait_gone(self.screen["hwnd"])
+        # The screen goes first; the policy values are restored and the cursor is freed just
+        # after, freeing it last.
+        deadline = time.monotonic() + 5
+        while not self.d.clip_cursor()["free"]:
+            if time.monotonic() > deadline:
+                raise AssertionError("the cursor was not freed after the lock")
+            time.sleep(0.05)
 
 
 class LockScreenTest(unittest.TestCase):
@@ -234,8 +266,7 @@ class LockScreenTest(unittest.TestCase):
 
         # The right password ends the lock.
         s.show_panel()
-        d.send_keys([ord("P"), ord("W"), ord("9"), VK_ENTER])
-        s.wait_gone(s.screen["hwnd"])
+        s.unlock()
         self.assertEqual(d.clip_cursor()["free"], True)
         self.assertEqual(s.policies(), [None, 1, None, None, None])
         # No hook holds the keys any more: they reach the driver's own hook and the system.
@@ -271,8 +302,7 @@ class TranslucentLockTest(unittest.TestCase):
         self.assertEqual(s.d.layer("main"), {"topmost": True, "layered": True, "alpha": 150})
         self.assertEqual(s.policies(), [None, None, None, None, None])
         s.show_panel()
-        s.d.send_keys([ord("P"), ord("W"), ord("9"), VK_ENTER])
-        s.wait_gone(s.screen["hwnd"])
+        s.unlock()
         self.assertEqual(s.policies(), [None, 1, None, None, None])
 
 

@@ -44,7 +44,7 @@ void TestCandidates(Program& p) {
     const int i = g.candidateIndex;
     const Text deviceId = g.candidateDeviceIds[i];
     const Text scratch = ScratchFilePath(p);
-    const Text redirect = ">" + QuotedIfBlank(scratch);
+    const Text redirect = ">" + QuotedForCmd(scratch);
     // An id that would change the command line is not run: the candidate is dropped.
     bool dropped = !IsSafeDeviceId(deviceId);
     if (!dropped) {
@@ -82,8 +82,9 @@ Text DevconCommand(const Text& verb, const Text& deviceId) {
   return "cmd /c devcon " + verb + " \"" + deviceId + "\"";
 }
 
-Text QuotedIfBlank(const Text& path) {
-  return path.find(' ') == Text::npos ? path : "\"" + path + "\"";
+Text QuotedForCmd(const Text& path) {
+  // A GBK trail byte that looks like one of these only quotes a path that did not need it.
+  return path.find_first_of(" &^|<>(),;=") == Text::npos ? path : "\"" + path + "\"";
 }
 
 Text ScratchFilePath(Program& p) { return p.files.SpecialFolderPath(rt::kTempFolder) + "FindD.net"; }

@@ -26,8 +26,9 @@ rt::Text ScratchFilePath(Program& program);
 // The scratch file's text up to its first zero byte.
 rt::Text ReadScratchText(Program& program);
 
-// The path in double quotes when it holds a blank, so that cmd's ">" takes all of it.
-rt::Text QuotedIfBlank(const rt::Text& path);
+// The path in double quotes when it holds a blank or a character cmd reads as more than part of
+// a name ("&", "(", ...), so that cmd's ">" takes all of it.
+rt::Text QuotedForCmd(const rt::Text& path);
 // Empties the five IP boxes of the adapter panel.
 void ClearAdapterIpBoxes(Program& program);
 

@@ -86,7 +86,7 @@ void OnAdapterRefreshTick(Program& p) {
   caption = rt::TextLength(caption) == kDotsLength ? rt::TextLeft(caption, kDotsRestart) : caption + ".";
   p.ui.SetTransparentLabelCaption(透明标签1, caption);
   const Text scratch = ScratchFilePath(p);
-  p.processes.RunCommandLine("cmd /c ipconfig >" + QuotedIfBlank(scratch), true, rt::kShowHidden);
+  p.processes.RunCommandLine("cmd /c ipconfig >" + QuotedForCmd(scratch), true, rt::kShowHidden);
   if (p.files.FileSize(scratch) == kNoAdapterUpSize) return;
   DiscoverAdapters(p);
   p.ui.SetTimerInterval(时钟1, 0);

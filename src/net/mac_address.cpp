@@ -56,7 +56,7 @@ void RestartDevice(Program& p, const Text& deviceId) {
   const bool started =
       !HoldsCmdMetacharacter(deviceId) &&
       p.processes.RunCommandLine("cmd.exe /c  DevCon restart =net " + deviceId + " >" +
-                                     QuotedIfBlank(output),
+                                     QuotedForCmd(output),
                                  true, rt::kShowHidden);
   if (!started) {
     WriteResult(p, kFailureColour, "执行错误\r\n");

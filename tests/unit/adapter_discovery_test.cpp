@@ -157,12 +157,28 @@ TEST_F(AdapterTest, IpconfigsOutputIsReadAfreshForEachCandidate) {
   EXPECT_TEXT_EQ(program.globals.ipconfigOutput, "Ethernet adapter 连接乙:\r\n");
 }
 
-TEST_F(AdapterTest, AScratchFolderWithABlankIsQuotedForTheRedirection) {
-  files.SetSpecialFolder(rt::kTempFolder, "C:\\Users\\Li Lei\\Temp\\");
-  Seed({"0000", "Adapter", "{A}", "ID", "本地连接"});
-  IpconfigPrints(kOutput);
-  korvane::DiscoverAdapters(program);
-  EXPECT_EQ(CommandLines()[0], "cmd /c devcon find \"ID\" >\"C:\\Users\\Li Lei\\Temp\\FindD.net\"");
+// A folder that cmd would read as more than one word, or as more than a file name, is quoted.
+TEST_F(AdapterTest, AScratchFolderCmdWouldSplitIsQuotedForTheRedirection) {
+  const struct {
+    const char* folder;
+    const char* redirect;
+  } cases[] = {
+      {"C:\\Users\\Li Lei\\Temp\\", ">\"C:\\Users\\Li Lei\\Temp\\FindD.net\""},
+      {"C:\\Users\\A&B\\Temp\\", ">\"C:\\Users\\A&B\\Temp\\FindD.net\""},
+      {"C:\\Users\\x(1)\\Temp\\", ">\"C:\\Users\\x(1)\\Temp\\FindD.net\""},
+      {"C:\\Users\\a^b\\Temp\\", ">\"C:\\Users\\a^b\\Temp\\FindD.net\""},
+      {"C:\\Users\\李雷\\Temp\\", ">C:\\Users\\李雷\\Temp\\FindD.net"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::size_t first = processes.Commands().size();
+    files.SetSpecialFolder(rt::kTempFolder, testing_support::Gbk(c.folder));
+    Seed({"0000", "Adapter", "{A}", "ID", "本地连接"});
+    IpconfigPrints(kOutput);
+    korvane::DiscoverAdapters(program);
+    EXPECT_TEXT_EQ(CommandLines().at(first),
+                   testing_support::Gbk("cmd /c devcon find \"ID\" " + std::string(c.redirect)));
+  }
 }
 
 // The worker's discovery holds its turn; the user-interface thread never waits for it.

@@ -1,4 +1,5 @@
-// The runtime the benchmarks run the program on under Wine.
+// The runtime the benchmarks run the program on under Wine: the windows and controls in memory,
+// and the capabilities a benchmark measures real.
 #pragma once
 
 #include <windows.h>
@@ -11,22 +12,39 @@
 
 namespace bench {
 
-// The windows and controls in memory; the files, profile files and web real.
-inline rt::Backend RealFilesAndWeb(rt::headless::HeadlessBackend& memory, rt::win32::Win32Backend& real) {
+// The capabilities that may be taken from the real backend.
+enum Real : unsigned {
+  kRealFiles = 1u << 0,
+  kRealProfileFiles = 1u << 1,
+  kRealWeb = 1u << 2,
+  kRealWmi = 1u << 3,
+  kRealProcesses = 1u << 4,
+  kRealDatabase = 1u << 5,
+};
+
+inline rt::Backend Mixed(rt::headless::HeadlessBackend& memory, rt::win32::Win32Backend& real,
+                         unsigned reals) {
   rt::Backend m = memory.Get();
+  rt::Backend r = real.Get();
+  auto pick = [reals](Real which, auto& real, auto& memory) -> auto& {
+    return (reals & which) != 0 ? real : memory;
+  };
   return rt::Backend{
       .windows = m.windows, .comboBoxes = m.comboBoxes, .listBoxes = m.listBoxes,
       .listViews = m.listViews, .treeViews = m.treeViews, .grids = m.grids, .tray = m.tray,
       .canvas = m.canvas, .fileDialogs = m.fileDialogs, .registry = m.registry,
-      .processes = m.processes, .files = real.files, .profileFiles = real.profileFiles,
-      .web = real.web, .wmi = m.wmi, .console = m.console, .random = m.random, .hooks = m.hooks,
-      .network = m.network, .database = m.database,
+      .processes = pick(kRealProcesses, r.processes, m.processes),
+      .files = pick(kRealFiles, r.files, m.files),
+      .profileFiles = pick(kRealProfileFiles, r.profileFiles, m.profileFiles),
+      .web = pick(kRealWeb, r.web, m.web), .wmi = pick(kRealWmi, r.wmi, m.wmi),
+      .console = m.console, .random = m.random, .hooks = m.hooks, .network = m.network,
+      .database = pick(kRealDatabase, r.database, m.database),
   };
 }
 
-// The program with MainWindow loaded in memory, on RealFilesAndWeb.
+// The program with MainWindow loaded in memory, on Mixed(reals).
 struct BenchProgram {
-  BenchProgram() {
+  explicit BenchProgram(unsigned reals) : program(Mixed(memory, real, reals)) {
     korvane::InitGlobals(program.globals);
     memory.windows.AttachProgram(program);
     memory.windows.LoadWindow(ui::main::MainWindowLayout());
@@ -35,7 +53,7 @@ struct BenchProgram {
   rt::win32::UiThread uiThread{GetModuleHandleW(nullptr)};
   rt::win32::Win32Backend real{GetModuleHandleW(nullptr), uiThread};
   rt::headless::HeadlessBackend memory;
-  korvane::Program program{RealFilesAndWeb(memory, real)};
+  korvane::Program program;
 };
 
 }  // namespace bench

@@ -11,13 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
+#include "bench_backend.h"
 #include "optimize/junk_cleanup.h"
-#include "runtime/headless/backend_headless.h"
 #include "runtime/record_file.h"
-#include "runtime/win32/backend_win32.h"
-#include "runtime/win32/ui_thread.h"
-#include "ui/main_window.h"
 
 namespace {
 
@@ -84,24 +80,10 @@ bool RunAndWait(std::string line) {
 }  // namespace
 
 int main() {
-  rt::win32::UiThread uiThread(GetModuleHandleW(nullptr));
-  rt::win32::Win32Backend real(GetModuleHandleW(nullptr), uiThread);
-  rt::headless::HeadlessBackend memory;
-  // The files and the record file are real; the grid and the bar are in memory.
-  rt::Backend backend = memory.Get();
-  rt::Backend mixed{
-      .windows = backend.windows, .comboBoxes = backend.comboBoxes, .listBoxes = backend.listBoxes,
-      .listViews = backend.listViews, .treeViews = backend.treeViews, .grids = backend.grids,
-      .tray = backend.tray, .canvas = backend.canvas, .fileDialogs = backend.fileDialogs,
-      .registry = backend.registry, .processes = real.processes, .files = real.files,
-      .profileFiles = backend.profileFiles, .web = backend.web, .wmi = backend.wmi,
-      .console = backend.console, .random = backend.random, .hooks = backend.hooks,
-      .network = backend.network, .database = real.database,
-  };
-  korvane::Program program(mixed);
-  korvane::InitGlobals(program.globals);
-  memory.windows.AttachProgram(program);
-  memory.windows.LoadWindow(ui::main::MainWindowLayout());
+  // The files, the command lines and the record file are real; the grid and the bar are in memory.
+  bench::BenchProgram bench(bench::kRealFiles | bench::kRealProcesses | bench::kRealDatabase);
+  korvane::Program& program = bench.program;
+  rt::win32::Win32Backend& real = bench.real;
 
   const std::string folder = real.files.GetProgramFolder();
   const std::string junk = folder + "\\junk";

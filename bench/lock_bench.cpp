@@ -11,12 +11,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "../tests/allocation_count.h"
 #include "frame/program.h"
 #include "lock/keyboard_hook.h"
 #include "lock/lock_screen.h"
@@ -26,20 +25,8 @@
 
 namespace {
 
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using allocation_count::allocations;
+using allocation_count::counting;
 
 constexpr int kTicks = 1000;
 constexpr int kKeyPresses = 300;  // a round: each a press and a release

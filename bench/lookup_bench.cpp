@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 50;
-  bench::BenchProgram bench;
+  bench::BenchProgram bench(bench::kRealFiles | bench::kRealProfileFiles | bench::kRealWeb);
   korvane::Program& program = bench.program;
   rt::headless::HeadlessBackend& memory = bench.memory;
   memory.windows.Type(ui::main::编辑框7, "203.0.113.7");

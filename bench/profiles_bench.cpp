@@ -33,7 +33,7 @@ SIZE_T PeakWorkingSet() {
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 21;
-  bench::BenchProgram bench;
+  bench::BenchProgram bench(bench::kRealFiles | bench::kRealProfileFiles | bench::kRealWeb);
   korvane::Program& program = bench.program;
   rt::headless::HeadlessBackend& memory = bench.memory;
 

@@ -14,13 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
-#include "runtime/headless/backend_headless.h"
-#include "runtime/win32/backend_win32.h"
-#include "runtime/win32/ui_thread.h"
+#include "bench_backend.h"
 #include "sysinfo/hardware_query.h"
 #include "sysinfo/hardware_traits.h"
-#include "ui/main_window.h"
 
 namespace {
 
@@ -44,24 +40,10 @@ double Time(F&& f) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-  rt::win32::UiThread uiThread(GetModuleHandleW(nullptr));
-  rt::win32::Win32Backend real(GetModuleHandleW(nullptr), uiThread);
-  rt::headless::HeadlessBackend memory;
-  rt::Backend backend = memory.Get();
   // Only WMI is real; the windows and the tree are in memory.
-  rt::Backend mixed{
-      .windows = backend.windows, .comboBoxes = backend.comboBoxes, .listBoxes = backend.listBoxes,
-      .listViews = backend.listViews, .treeViews = backend.treeViews, .grids = backend.grids,
-      .tray = backend.tray, .canvas = backend.canvas, .fileDialogs = backend.fileDialogs,
-      .registry = backend.registry, .processes = backend.processes, .files = backend.files,
-      .profileFiles = backend.profileFiles, .web = backend.web, .wmi = real.wmi,
-      .console = backend.console, .random = backend.random, .hooks = backend.hooks,
-      .network = backend.network, .database = backend.database,
-  };
-  korvane::Program program(mixed);
-  korvane::InitGlobals(program.globals);
-  memory.windows.AttachProgram(program);
-  memory.windows.LoadWindow(ui::main::MainWindowLayout());
+  bench::BenchProgram bench(bench::kRealWmi);
+  korvane::Program& program = bench.program;
+  rt::win32::Win32Backend& real = bench.real;
 
   // The same classes through the same capability with no property asked for: the connections,
   // enumerations and hand-offs alone.

@@ -1,28 +1,15 @@
 // The lock screen's two timer handlers run 30 times a second for the whole lock: they allocate
-// nothing. Counted with a replacement of the global allocation functions, in this test only.
-#include <atomic>
+// nothing. Counted with a replacement of the global allocation functions.
 #include <cstdlib>
-#include <new>
 
+#include "../allocation_count.h"
 #include "lock/lock_screen.h"
 #include "lock_fixture.h"
 
 namespace {
 
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using allocation_count::allocations;
+using allocation_count::counting;
 
 namespace lsw = ui::lock_settings;
 namespace ls = ui::lock_screen;

@@ -3,9 +3,15 @@
 // classes and styles, the same fonts, icons, manifest and common controls, the controls of page 0
 // before the window is shown and the rest (hidden) after it is painted. No runtime, no events,
 // no program: what a window of this many real controls costs at the least.
+// Built a second time as kvfloor_wmi.exe (KV_FLOOR_WMI): the same, and then the hardware tree's
+// 14 WMI classes enumerated with plain COM calls on a thread of their own, as the start-up does
+// before the window takes input: what Wine's in-process WMI adds to the floor.
 #include <windows.h>
 
 #include <commctrl.h>
+#ifdef KV_FLOOR_WMI
+#include <wbemidl.h>
+#endif
 
 #include <string>
 #include <unordered_map>
@@ -15,6 +21,9 @@
 #include "runtime/win32/fonts.h"
 #include "runtime/win32/gbk.h"
 #include "ui/main_window.h"
+#ifdef KV_FLOOR_WMI
+#include "sysinfo/hardware_traits.h"
+#endif
 
 namespace {
 
@@ -205,6 +214,50 @@ void MakeControls(HWND window, const rt::WindowLayout& layout, bool laterPages) 
   }
 }
 
+#ifdef KV_FLOOR_WMI
+// Enumerates every instance of each class and reads nothing of them.
+DWORD WINAPI EnumerateClasses(void*) {
+  if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return 1;
+  IWbemLocator* locator = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_WbemLocator, nullptr, CLSCTX_INPROC_SERVER, IID_IWbemLocator,
+                                 reinterpret_cast<void**>(&locator)))) {
+    for (const korvane::TraitKey& key : korvane::TraitKeys()) {
+      IWbemServices* services = nullptr;
+      BSTR nameSpace = SysAllocString(L"root\\cimv2");
+      const HRESULT connected =
+          locator->ConnectServer(nameSpace, nullptr, nullptr, nullptr, 0, nullptr, nullptr, &services);
+      SysFreeString(nameSpace);
+      if (FAILED(connected)) continue;
+      const std::wstring name = rt::win32::ToWide(key.className);
+      BSTR className = SysAllocString(name.c_str());
+      IEnumWbemClassObject* instances = nullptr;
+      if (SUCCEEDED(services->CreateInstanceEnum(
+              className, WBEM_FLAG_RETURN_IMMEDIATELY | WBEM_FLAG_FORWARD_ONLY, nullptr, &instances))) {
+        IWbemClassObject* object = nullptr;
+        ULONG returned = 0;
+        while (instances->Next(static_cast<LONG>(WBEM_INFINITE), 1, &object, &returned) == WBEM_S_NO_ERROR &&
+               returned == 1) {
+          object->Release();
+        }
+        instances->Release();
+      }
+      SysFreeString(className);
+      services->Release();
+    }
+    locator->Release();
+  }
+  CoUninitialize();
+  return 0;
+}
+
+void EnumerateWmiClasses() {
+  const HANDLE thread = CreateThread(nullptr, 0, EnumerateClasses, nullptr, 0, nullptr);
+  if (thread == nullptr) return;
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+}
+#endif
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -239,6 +292,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
   MakeControls(window, layout, /*laterPages=*/true);
+#ifdef KV_FLOOR_WMI
+  EnumerateWmiClasses();
+#endif
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -6,7 +6,11 @@ working set once it has settled; the programs take turns, after one run each to 
 The yardstick is kvfloor.exe (bench/floor_window.cpp): the same window with every control, made
 plainly from the same layout data. The targets: korvane's time until the window is shown, its
 time until the window answers and its peak working set, each within 1.1x the floor's (the
-medians of one run). The smallest window program and Wine's notepad stand beside them."""
+medians of one run). The smallest window program and Wine's notepad stand beside them, and
+kvfloor_wmi.exe: the floor that then enumerates the hardware tree's 14 WMI classes with plain COM
+calls, as korvane's start-up queries them. Wine runs WMI inside the calling process (Windows runs
+it in its own service and provider hosts), so that row shows what Wine's WMI alone adds to a
+process's working set; korvane's peak working set is also set beside it."""
 
 import json
 import statistics
@@ -31,6 +35,7 @@ def main(build_dir, runs):
     with kvharness.Environment(build_dir, build_dir / "bench-run") as env:
         programs = [
             ("kvfloor.exe", str(env.program("kvfloor.exe"))),
+            ("kvfloor_wmi.exe", str(env.program("kvfloor_wmi.exe"))),
             ("kvminimal.exe", str(env.program("kvminimal.exe"))),
             ("korvane.exe", str(env.korvane)),
             ("notepad (Wine)", r"C:\windows\system32\notepad.exe"),
@@ -62,6 +67,9 @@ def main(build_dir, runs):
         verdict = "met" if ratio <= TARGET_RATIO else "NOT met"
         print(f"target: korvane.exe's {what} within {TARGET_RATIO}x the floor's: "
               f"{ratio:.2f}x, {verdict}")
+    with_wmi = medians["kvfloor_wmi.exe"][2]
+    print(f"korvane.exe's peak working set beside the floor with Wine's WMI: "
+          f"{korvane[2] / with_wmi:.2f}x ({korvane[2]:.1f} MiB against {with_wmi:.1f} MiB)")
 
 if __name__ == "__main__":
     main(sys.argv[1], int(sys.argv[2]))

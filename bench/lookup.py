@@ -49,6 +49,7 @@ def main():
                         ("own-address page + lookup page", program[1], bare[1]),
                         ("lookup page, web fetch alone", program[2], bare[0])):
         print(f"{label:<34} {p:>10.4f} {b:>10.4f} {p / b:>7.2f}")
+    print(f"{'the host read from korvane.ini':<34} {program[3]:>10.4f}")
     return 0
 
 

@@ -3,7 +3,8 @@
 //   kvbench_lookup <runs>
 // prints the median seconds of LookupIpInfo (one page), of the own-address page followed by the
 // lookup page for the address cut from it (the start-up's two fetches), and of the web fetch of
-// the lookup page alone (HttpGetBytes: the hand-over to the fetch thread and back included).
+// the lookup page alone (HttpGetBytes: the hand-over to the fetch thread and back included), and
+// of the read of the host from korvane.ini, which each request makes.
 #include <windows.h>
 
 #include <cstdio>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   });
   const rt::Text url = korvane::LookupPageUrl(program, "203.0.113.7");
   const double fetch = bench::Median(runs, [&](int) { bench.real.web.HttpGetBytes(url); });
-  std::printf("%.6f %.6f %.6f\n", lookup, both, fetch);
+  const double setting = bench::Median(runs, [&](int) { korvane::LookupServiceHost(program); });
+  std::printf("%.6f %.6f %.6f %.6f\n", lookup, both, fetch, setting);
   return 0;
 }

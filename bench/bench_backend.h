@@ -20,6 +20,8 @@ enum Real : unsigned {
   kRealWmi = 1u << 3,
   kRealProcesses = 1u << 4,
   kRealDatabase = 1u << 5,
+  kRealRegistry = 1u << 6,
+  kRealNetwork = 1u << 7,
 };
 
 inline rt::Backend Mixed(rt::headless::HeadlessBackend& memory, rt::win32::Win32Backend& real,
@@ -32,12 +34,14 @@ inline rt::Backend Mixed(rt::headless::HeadlessBackend& memory, rt::win32::Win32
   return rt::Backend{
       .windows = m.windows, .comboBoxes = m.comboBoxes, .listBoxes = m.listBoxes,
       .listViews = m.listViews, .treeViews = m.treeViews, .grids = m.grids, .tray = m.tray,
-      .canvas = m.canvas, .fileDialogs = m.fileDialogs, .registry = m.registry,
+      .canvas = m.canvas, .fileDialogs = m.fileDialogs,
+      .registry = pick(kRealRegistry, r.registry, m.registry),
       .processes = pick(kRealProcesses, r.processes, m.processes),
       .files = pick(kRealFiles, r.files, m.files),
       .profileFiles = pick(kRealProfileFiles, r.profileFiles, m.profileFiles),
       .web = pick(kRealWeb, r.web, m.web), .wmi = pick(kRealWmi, r.wmi, m.wmi),
-      .console = m.console, .random = m.random, .hooks = m.hooks, .network = m.network,
+      .console = m.console, .random = m.random, .hooks = m.hooks,
+      .network = pick(kRealNetwork, r.network, m.network),
       .database = pick(kRealDatabase, r.database, m.database),
   };
 }

@@ -20,6 +20,17 @@ import kvharness  # noqa: E402
 from lookup_server import LookupServer  # noqa: E402
 
 
+def program_folder(env, server, name, programs):
+    """A new folder C:\\<name> of the prefix holding copies of the build's `programs` and a
+    korvane.ini naming the lookup service `server`; its unix path."""
+    folder = env.unix_path("C:\\" + name)
+    folder.mkdir(parents=True, exist_ok=True)
+    for program in programs:
+        shutil.copyfile(env.program(program), folder / program)
+    (folder / "korvane.ini").write_bytes(f"[lookup]\r\nhost={server.host}\r\n".encode("gbk"))
+    return folder
+
+
 def run(env, exe, *args):
     result = subprocess.run(["wine", str(exe), *map(str, args)], env=env.env, capture_output=True,
                             timeout=1800)
@@ -35,11 +46,8 @@ def main():
     server = LookupServer()
     try:
         with kvharness.Environment(build, build / "bench-run") as env:
-            folder = env.unix_path(r"C:\kvbench-lookup")
-            folder.mkdir(parents=True, exist_ok=True)
-            for name in ("kvbench_lookup.exe", "kvbench_bare_get.exe"):
-                shutil.copyfile(env.program(name), folder / name)
-            (folder / "korvane.ini").write_bytes(f"[lookup]\r\nhost={server.host}\r\n".encode("gbk"))
+            folder = program_folder(env, server, "kvbench-lookup",
+                                    ("kvbench_lookup.exe", "kvbench_bare_get.exe"))
             program = run(env, folder / "kvbench_lookup.exe", runs)
             bare = run(env, folder / "kvbench_bare_get.exe", "127.0.0.1", server.port, runs)
     finally:

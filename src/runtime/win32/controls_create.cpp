@@ -215,7 +215,7 @@ HWND LayoutWindow::CreateControlWindow(const Control& control, HWND parent, bool
       IsContainer(layout.kind) ? this : nullptr);
   if (window == nullptr) return nullptr;
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(layout.font)), FALSE);
-  if (layout.kind == ComponentKind::TabControl) InstallTabSubclass(window);
+  if (layout.kind == ComponentKind::TabControl) InstallTabProc(window);
   return window;
 }
 

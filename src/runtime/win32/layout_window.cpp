@@ -18,7 +18,6 @@ constexpr wchar_t kWindowClass[] = L"KorvaneWindow";
 // Picture boxes and group boxes: a plain container of controls that hands their notifications
 // on to the window (a group box also draws its frame and caption).
 constexpr wchar_t kContainerClass[] = L"KorvaneContainer";
-constexpr UINT_PTR kTabSubclassId = 1;
 constexpr int kGroupCaptionLeft = 8;
 
 bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
@@ -320,26 +319,39 @@ LRESULT CALLBACK LayoutWindow::ContainerProc(HWND window, UINT message, WPARAM w
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK LayoutWindow::TabSubclassProc(HWND window, UINT message, WPARAM wParam,
-                                               LPARAM lParam, UINT_PTR id, DWORD_PTR self) {
-  try {
-    // The controls of the pages are the tab control's children: their notifications come here.
-    LRESULT result = 0;
-    if (reinterpret_cast<LayoutWindow*>(self)->HandleControlMessage(message, wParam, lParam,
-                                                                      result)) {
-      return result;
+// The tab control's class procedure, which TabProc hands every message on to; one for all tab
+// controls of the process.
+WNDPROC LayoutWindow::tabClassProc_ = nullptr;
+
+LRESULT CALLBACK LayoutWindow::TabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<LayoutWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self != nullptr) {
+    try {
+      // The controls of the pages are the tab control's children: their notifications come here.
+      LRESULT result = 0;
+      if (self->HandleControlMessage(message, wParam, lParam, result)) return result;
+    } catch (...) {
+      ShowUnexpectedException(L"选择夹消息");
+      return 0;
     }
-  } catch (...) {
-    ShowUnexpectedException(L"选择夹消息");
-    return 0;
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, TabSubclassProc, id);
-  return DefSubclassProc(window, message, wParam, lParam);
+  return CallWindowProcW(tabClassProc_, window, message, wParam, lParam);
 }
 
-bool LayoutWindow::InstallTabSubclass(HWND tab) {
-  return SetWindowSubclass(tab, TabSubclassProc, kTabSubclassId,
-                           reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+// The tab control's procedure is replaced rather than subclassed with SetWindowSubclass: under
+// Wine every message to a window subclassed that way costs look-ups of the subclass in the
+// server, and a list view on a page sends its tab control several notifications a row.
+bool LayoutWindow::InstallTabProc(HWND tab) {
+  const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(tab, GCLP_WNDPROC));
+  if (classProc == nullptr) return false;
+  tabClassProc_ = classProc;
+  SetWindowLongPtrW(tab, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  if (SetWindowLongPtrW(tab, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TabProc)) == 0) {
+    SetWindowLongPtrW(tab, GWLP_USERDATA, 0);
+    return false;
+  }
+  return true;
 }
 
 const wchar_t* LayoutWindow::ContainerClassName() { return kContainerClass; }

@@ -124,8 +124,8 @@ class LayoutWindow {
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK TabSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK TabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static WNDPROC tabClassProc_;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_COMMAND, WM_NOTIFY and WM_CTLCOLOR* from a control, whichever container it sits in.
   // False when the message is not one of the program's events or colours.
@@ -149,8 +149,7 @@ class LayoutWindow {
   // controls_create.cpp
   // The layout's menus into `bar` (left empty when the layout has none or Windows refuses).
   void BuildMenuBar(UniqueMenu& bar);
-  // The current page of each tab control, asked of it once while controls are made (every
-  // message to a subclassed control costs a look-up of its subclass).
+  // The current page of each tab control, asked of it once while controls are made.
   using CurrentPages = std::unordered_map<std::uint32_t, int>;
   // Makes every control not tried yet; with `shownOnly`, only those that are not on (or inside) a
   // tab page that is not current.
@@ -162,7 +161,7 @@ class LayoutWindow {
   HWND CreateControlWindow(const Control& control, HWND parent, bool visible);
   void FillItems(Control& control);
   void ShowPage(std::uint32_t tab, int page);
-  bool InstallTabSubclass(HWND tab);
+  bool InstallTabProc(HWND tab);
   static const wchar_t* ContainerClassName();
 
   Control* Find(std::uint32_t id);

@@ -35,13 +35,14 @@ def data_rows(name):
     return [tuple(line.split("\t")) for line in text.splitlines() if line and not line.startswith("#")]
 
 
-def wait_until(condition, timeout=30):
-    """Polls `condition` until it holds (True) or `timeout` seconds have gone by (False)."""
+def wait_until(condition, timeout=30, interval=0.2):
+    """Polls `condition` every `interval` seconds until it holds (True) or `timeout` seconds have
+    gone by (False)."""
     deadline = time.monotonic() + timeout
     while not condition():
         if time.monotonic() > deadline:
             return False
-        time.sleep(0.2)
+        time.sleep(interval)
     return True
 
 

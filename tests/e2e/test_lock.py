@@ -165,39 +165,29 @@ class LockedSession(LockSession):
             return True
 
     def wait_gone(self, hwnd, timeout_s=5):
-        deadline = time.monotonic() + timeout_s
-        while not self.gone(hwnd):
-            if time.monotonic() > deadline:
-                raise AssertionError(f"window {hwnd} is still there")
-            time.sleep(0.05)
+        if not kvharness.wait_until(lambda: self.gone(hwnd), timeout_s, 0.05):
+            raise AssertionError(f"window {hwnd} is still there")
 
     def show_panel(self):
         self.d.mouse_click(800, 470)  # the cursor is held to the panel's rectangle anyway
-        deadline = time.monotonic() + 5
-        while not self.d.info(L_PANEL)["visible"]:
-            if time.monotonic() > deadline:
-                raise AssertionError("the password panel did not show")
-            time.sleep(0.05)
+        if not kvharness.wait_until(lambda: self.d.info(L_PANEL)["visible"], 5, 0.05):
+            raise AssertionError("the password panel did not show")
         entry = self.d.info(L_ENTRY)
         rect = entry["rect"]
+
+        def focused():
+            focus = self.d.focus()
+            return focus is not None and focus["hwnd"] == entry["hwnd"]
+
         # Focus the entry. Wine hands the focus over asynchronously, above all just after another
         # program's window was in front: keys sent before it has arrived go elsewhere.
         deadline = time.monotonic() + 5
         while True:
             self.d.mouse_click(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
-            if self.wait_focus(entry["hwnd"], 1):
+            if kvharness.wait_until(focused, 1, 0.05):
                 return
             if time.monotonic() > deadline:
                 raise AssertionError(f"the password entry did not get the focus: {self.d.focus()}")
-
-    def wait_focus(self, hwnd, timeout_s):
-        deadline = time.monotonic() + timeout_s
-        while time.monotonic() <= deadline:
-            focus = self.d.focus()
-            if focus is not None and focus["hwnd"] == hwnd:
-                return True
-            time.sleep(0.05)
-        return False
 
     def unlock(self):
         """Types the right password into the shown panel and waits for the lock screen to go."""
@@ -207,11 +197,8 @@ class LockedSession(LockSession):
         self.wait_gone(self.screen["hwnd"])
         # The screen goes first; the policy values are restored and the cursor is freed just
         # after, freeing it last.
-        deadline = time.monotonic() + 5
-        while not self.d.clip_cursor()["free"]:
-            if time.monotonic() > deadline:
-                raise AssertionError("the cursor was not freed after the lock")
-            time.sleep(0.05)
+        if not kvharness.wait_until(lambda: self.d.clip_cursor()["free"], 5, 0.05):
+            raise AssertionError("the cursor was not freed after the lock")
 
 
 class LockScreenTest(unittest.TestCase):

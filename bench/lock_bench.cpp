@@ -94,7 +94,7 @@ int main() {
   for (int i = 0; i < kTicks; ++i) korvane::KeepLockScreenOnTop(program);
   counting = false;
   const long topAllocations = allocations.exchange(0);
-  korvane::EndLockAtExit(program);
+  korvane::LiftLockAtEnd(program);
   program.ui.DestroyComponent(ui::lock_screen::LockScreenWindow);
   Drain();
 

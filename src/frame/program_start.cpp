@@ -14,12 +14,10 @@ int StartupRoutine() {
 void ProgramStart(Program& program) {
   rt::Windows& ui = program.ui;
   InitGlobals(program.globals);
-  // A lock still in force when the program ends is lifted first: hooks, cursor, lock effect and
-  // policy values as before the lock.
-  ui.RegisterExitRoutine([&program] {
-    EndLockAtExit(program);
-    FreeGlobals(program.globals);
-  });
+  ui.RegisterExitRoutine([&program] { FreeGlobals(program.globals); });
+  // However the program ends, a lock still in force is lifted first: hooks, cursor, lock effect
+  // and policy values as before the lock.
+  ui.RegisterEndingRoutine([&program] { LiftLockAtEnd(program); });
   StartupRoutine();
   ui.AttachProgram(program);
   program.hooks.AttachProgram(program);

@@ -31,6 +31,15 @@ void FinishLock(Program& p) {
   p.hooks.ClipCursor(nullptr);
 }
 
+// The lock's end, in the order of the right password's: both hooks removed, the lock effect
+// off, the lock screen destroyed, then the policy values back and the cursor freed.
+void EndLock(Program& p) {
+  RemoveLockHooks(p);
+  p.ui.LockEffectOff();
+  p.ui.DestroyComponent(ls::LockScreenWindow);
+  FinishLock(p);
+}
+
 }  // namespace
 
 void OnLockScreenCreated(Program& p) {
@@ -72,10 +81,7 @@ void TryUnlock(Program& p) {
   rt::Text entry = p.ui.EditText(ls::编辑框1);
   rt::WipedOnExit wipeEntry(entry);
   if (entry == p.globals.lockPassword) {
-    RemoveLockHooks(p);
-    p.ui.LockEffectOff();
-    p.ui.DestroyComponent(ls::LockScreenWindow);
-    FinishLock(p);
+    EndLock(p);
   } else {
     p.ui.SetTransparentLabelCaption(ls::透明标签2, "密码错误，请重新输入！");
     p.ui.SetEditText(ls::编辑框1, "");
@@ -112,11 +118,8 @@ void OnLockScreenClosing(Program& p) {
   FinishLock(p);
 }
 
-void EndLockAtExit(Program& p) {
-  if (!p.globals.lockInForce) return;
-  RemoveLockHooks(p);
-  p.ui.LockEffectOff();
-  FinishLock(p);
+void LiftLockAtEnd(Program& p) {
+  if (p.globals.lockInForce) EndLock(p);
 }
 
 }  // namespace korvane

@@ -1,9 +1,10 @@
 // The lock screen: a full-screen top-most window that confines the cursor to its password panel
 // while two keyboard hooks swallow the system keys, until the right password is typed.
 //
-// However the lock ends (the right password, the window closed otherwise, the program's end),
-// both hooks go, the cursor is freed, the lock effect is undone and the policy values are put
-// back as they were when the settings window opened.
+// However the lock ends (the right password, the window closed otherwise, the program's exit,
+// a run-time error, the end of the user's session), both hooks go, the cursor is freed, the lock
+// effect is undone and the policy values are put back as they were when the settings window
+// opened.
 #pragma once
 
 #include "frame/program.h"
@@ -21,7 +22,8 @@ void ClipCursorToPanel(Program& p);
 void KeepLockScreenOnTop(Program& p);
 void OnLockScreenClosing(Program& p);
 
-// Lifts a lock still in force when the program ends; nothing when there is none.
-void EndLockAtExit(Program& p);
+// Lifts a lock still in force when the program ends, however it ends (the lock screen goes
+// too); nothing when there is none.
+void LiftLockAtEnd(Program& p);
 
 }  // namespace korvane

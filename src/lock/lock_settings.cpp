@@ -83,7 +83,8 @@ void StartLock(Program& p) {
   g.lockMessage = p.ui.EditText(lsw::编辑框3);
   p.ui.LoadWindow(ui::lock_screen::LockScreenWindowLayout(), rt::ComponentRef{}, false);
   p.ui.DestroyComponent(lsw::LockSettingsWindow);
-  g.keyboardHook = InstallLockHook(p);
+  // Without a lock screen there is no lock for a hook to hold, and nothing would remove it.
+  if (g.lockInForce) g.keyboardHook = InstallLockHook(p);
 }
 
 void OnLockPasswordKey(Program& p, int key, int) {

@@ -5,7 +5,9 @@
 // on the user-interface thread, or under its own lock, and never lets it race with the handlers.
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <type_traits>
 
 #include "runtime/component.h"
@@ -28,6 +30,12 @@ class Windows {
   // --- Program and windows ---------------------------------------------------------------
   // The routine the runtime runs once when the program ends, before the process ends.
   virtual void RegisterExitRoutine(std::function<void()> routine) = 0;
+  // The routine the runtime runs once however the program ends, on the user-interface thread and
+  // before anything else of the end: at the exit before the wait for the program's threads (it
+  // runs also when a thread still running keeps the exit routine from running), before a
+  // run-time error is shown and the process ends, and when the user's session ends (log-off,
+  // shut-down), which it neither refuses nor delays. It must be safe with a thread running.
+  void RegisterEndingRoutine(std::function<void()> routine);
   // Creates the window and its controls from the layout, shows it, then delivers WindowCreated.
   virtual void LoadStartWindow(const WindowLayout& layout) = 0;
   // Creates a new instance of the window and its controls from the layout, shows it, then
@@ -112,9 +120,15 @@ class Windows {
   }
   // Runs a routine of a thread the program started, reporting its run-time errors.
   void RunGuarded(const std::function<void()>& routine);
+  // Runs the ending routine, the first time only (a second call, also one from inside the
+  // routine, does nothing). On the user-interface thread.
+  void RunEndingRoutine();
 
  private:
   korvane::Program* program_ = nullptr;
+  std::mutex endingMutex_;
+  std::function<void()> endingRoutine_;
+  std::atomic<bool> endingRan_{false};
 };
 
 }  // namespace rt

@@ -8,14 +8,17 @@
 
 namespace rt {
 
-// Zeroes all of the text's storage (its capacity, not only its length) and empties it; the
-// storage itself is kept for the next value.
-inline void WipeText(Text& text) {
+// Zeroes all of the string's storage (its capacity, not only its length) and empties it; the
+// storage itself is kept for the next value. For texts and for the UTF-16 copies of them.
+template <class String>
+void WipeString(String& text) {
   text.resize(text.capacity());
-  volatile char* bytes = text.data();
-  for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
+  volatile auto* units = text.data();
+  for (std::size_t i = 0; i < text.size(); ++i) units[i] = 0;
   text.clear();
 }
+
+inline void WipeText(Text& text) { WipeString(text); }
 
 // Wipes a local text when it goes out of scope.
 class WipedOnExit {

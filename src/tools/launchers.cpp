@@ -7,12 +7,13 @@ namespace korvane {
 namespace {
 
 // An address the browser line may end with: a web address, one word (so it cannot add options of
-// its own to the command line), no quotes.
+// its own to the command line), no quotes and no commas (explorer reads a comma as the separator
+// of its own options).
 bool IsWebAddress(const Text& address) {
   const Text lower = rt::FoldTextCase(address);
   if (lower.rfind("http://", 0) != 0 && lower.rfind("https://", 0) != 0) return false;
   for (const char c : address) {
-    if (static_cast<unsigned char>(c) <= ' ' || c == '"') return false;
+    if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ',') return false;
   }
   return true;
 }

@@ -1,5 +1,10 @@
 #include "lock/lock_screen.h"
 
+#include <functional>
+#include <string>
+
+#include "runtime/runtime_error.h"
+
 #include "lock_fixture.h"
 
 namespace {
@@ -169,6 +174,86 @@ TEST_F(LockScreen, TheProgramEndingDuringALockRestoresEverything) {
   EXPECT_FALSE(ui.LockEffect());
   EXPECT_EQ(Policy(1), nullopt);
   EXPECT_TEXT_EQ(program.globals.lockPassword, "");
+}
+
+// However the program ends during a lock, the lock is lifted first, at once: the hooks, the
+// cursor, the lock effect and the policy values as before it, and the lock screen gone.
+struct ProgramEnd {
+  const char* name;
+  void (*happen)(rt::headless::HeadlessWindows& ui);
+};
+
+void PrintTo(const ProgramEnd& end, std::ostream* out) { *out << end.name; }
+
+class LockAtTheEnd : public LockScreen, public testing::WithParamInterface<ProgramEnd> {};
+
+TEST_P(LockAtTheEnd, LiftsTheLockBeforeAnythingElse) {
+  ui.SetUserSession([this] {
+    Lock();
+    korvane::OnLockScreenClick(program, 0, 0, 0);
+    ASSERT_EQ(hooks.InstalledHooks().size(), 2u);
+    ASSERT_TRUE(hooks.Clip().has_value());
+    GetParam().happen(ui);
+    ExpectAllRestored();
+    EXPECT_FALSE(ui.Exists(ls::LockScreenWindow));
+  });
+  korvane::ProgramStart(program);
+  // Lifted once: the exit after the end changes nothing again.
+  EXPECT_EQ(ui.LockEffectCalls(), (std::vector<rt::Text>{"on", "off"}));
+  EXPECT_EQ(Policy(1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LockAtTheEnd,
+    testing::Values(ProgramEnd{"Exit", [](rt::headless::HeadlessWindows& ui) { ui.ExitProgram(0); }},
+                    ProgramEnd{"RunTimeError",
+                               [](rt::headless::HeadlessWindows& ui) {
+                                 ui.ReportRuntimeError(rt::kErrorIndexAboveCount);
+                               }},
+                    ProgramEnd{"SessionEnd",
+                               [](rt::headless::HeadlessWindows& ui) { ui.EndSession(); }}),
+    [](const testing::TestParamInfo<ProgramEnd>& info) { return std::string(info.param.name); });
+
+TEST_F(LockScreen, ALockScreenThatCannotBeCreatedGetsNoHookAndNoPolicyValue) {
+  ui.RefuseWindow(ls::LockScreenWindow.window);
+  SetPolicy(1, 1);
+  OpenSettings();
+  Tick(lsw::选择框2, true);
+  StartLockWith("Right", "Right");
+  EXPECT_FALSE(ui.Exists(ls::LockScreenWindow));
+  EXPECT_TRUE(hooks.InstalledHooks().empty());
+  EXPECT_EQ(program.globals.keyboardHook, 0u);
+  EXPECT_EQ(Policy(0), nullopt);
+  EXPECT_EQ(Policy(1), 1);
+  EXPECT_FALSE(ui.LockEffect());
+}
+
+// The right password's steps, in their order, as the services saw them.
+TEST_F(LockScreen, TheRightPasswordEndsTheLockStepByStep) {
+  Lock();
+  korvane::OnLockScreenClick(program, 0, 0, 0);
+  ui.Type(ls::编辑框1, "Right");
+  rt::headless::CallLog log;
+  hooks.LogCallsTo(&log);
+  ui.LogCallsTo(&log);
+  registry.LogCallsTo(&log);
+  ui.Click(ls::图形按钮1);
+  hooks.LogCallsTo(nullptr);
+  ui.LogCallsTo(nullptr);
+  registry.LogCallsTo(nullptr);
+  const std::vector<rt::Text> expected = {
+      "UnhookWindowsHookEx",  // keyboardHook
+      "UnhookWindowsHookEx",  // lockScreenHook
+      "LockEffectOff",
+      "DestroyComponent window " + std::to_string(ls::LockScreenWindow.window),
+      "DeleteRegistryValue DisableLockWorkstation",
+      "WriteRegistryValue DisableTaskMgr",
+      "DeleteRegistryValue DisableChangePassword",
+      "DeleteRegistryValue NoLogOff",
+      "DeleteRegistryValue NoClose",
+      "ClipCursor free",
+  };
+  EXPECT_EQ(log.Calls(), expected);
 }
 
 TEST_F(LockScreen, ARefusedHookIsNotReportedAndTheLockGoesOn) {

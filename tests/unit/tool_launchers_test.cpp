@@ -166,6 +166,8 @@ TEST_F(LauncherTest, AForumItemStartsTheBrowserOnlyOnAWebAddressSetForIt) {
       {"bbs.example.cn", nullptr},
       {"http://bbs.example.cn/ /select,C:\\Windows", nullptr},
       {"http://bbs.example.cn/\" & calc", nullptr},
+      {"http://bbs.example.cn/,/root,C:\\Windows", nullptr},
+      {"http://bbs.example.cn/a,b", nullptr},
       {"file:///C:/Windows/system32/cmd.exe", nullptr},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@ HookHandle HeadlessHooks::SetWindowsHookExA(int idHook, HookProcedure procedure,
   if (idHook != kWhKeyboardLowLevel || procedure == nullptr || refuse_) return 0;
   const HookHandle handle = nextHandle_++;
   hooks_.push_back({handle, procedure, module, threadId});
+  Log("SetWindowsHookExA");
   return handle;
 }
 
@@ -25,6 +26,7 @@ bool HeadlessHooks::UnhookWindowsHookEx(HookHandle hook) {
   std::lock_guard lock(mutex_);
   const auto found = std::find_if(hooks_.begin(), hooks_.end(),
                                   [hook](const Installed& h) { return h.handle == hook; });
+  Log("UnhookWindowsHookEx");
   if (hook == 0 || found == hooks_.end()) return false;
   hooks_.erase(found);
   return true;
@@ -41,6 +43,7 @@ void HeadlessHooks::RtlMoveMemory(void* destination, std::intptr_t source, std::
 bool HeadlessHooks::ClipCursor(const CursorClipRect* rect) {
   std::lock_guard lock(mutex_);
   ++clipCalls_;
+  Log(rect == nullptr ? "ClipCursor free" : "ClipCursor");
   if (rect == nullptr) {
     clip_.reset();
   } else {

@@ -7,11 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/headless/call_log.h"
 #include "runtime/hooks.h"
 
 namespace rt::headless {
 
-class HeadlessHooks final : public Hooks {
+// Logs (LogCallsTo) the installations, removals and cursor clippings.
+class HeadlessHooks final : public Hooks, public LogsCalls {
  public:
   struct Installed {
     HookHandle handle;

@@ -189,6 +189,7 @@ bool HeadlessRegistry::WriteRegistryValue(int root, const Text& key, const Text&
 bool HeadlessRegistry::DeleteRegistryValue(int root, const Text& path) {
   Text key, name;
   SplitPath(path, key, name);
+  Log("DeleteRegistryValue " + name);
   return DeleteRegistryValue(root, key, name);
 }
 
@@ -204,6 +205,7 @@ bool HeadlessRegistry::WriteRegistryValue(int root, const Text& path, int value)
   std::lock_guard lock(mutex_);
   Text key, name;
   SplitPath(path, key, name);
+  Log("WriteRegistryValue " + name);
   ByteArray data(4);
   std::memcpy(data.data(), &value, 4);
   return Store(KeyPath(root, key), name, {kRegDword, data});

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "runtime/headless/call_log.h"
 #include "runtime/registry.h"
 
 namespace rt::headless {
@@ -19,7 +20,7 @@ struct RegistryValue {
   ByteArray data;
 };
 
-class HeadlessRegistry final : public Registry {
+class HeadlessRegistry final : public Registry, public LogsCalls {
  public:
   // --- Seeding and reading (keys are full paths without root, e.g. "SYSTEM\\Foo") -----------
   void SetValue(int root, const Text& key, const Text& name, RegistryValue value);

@@ -1,11 +1,24 @@
 #include "runtime/headless/windows_headless.h"
 
 #include "runtime/ip_address.h"
+#include "runtime/wipe.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace rt::headless {
+namespace {
+
+bool IsPasswordBox(const ControlState& s) { return s.layout != nullptr && s.layout->password; }
+
+// A password box's texts are wiped before they go, as a system that holds secrets wipes them.
+void WipeIfPasswordBox(ControlState& s) {
+  if (!IsPasswordBox(s)) return;
+  WipeText(s.text);
+  for (Text& old : s.textHistory) WipeText(old);
+}
+
+}  // namespace
 
 HeadlessWindows::~HeadlessWindows() { JoinThreads(); }
 
@@ -16,6 +29,9 @@ void HeadlessWindows::RegisterExitRoutine(std::function<void()> routine) {
 
 void HeadlessWindows::Build(const WindowLayout& layout) {
   // A new instance: nothing of an earlier one with the same id is left.
+  for (auto& [key, state] : controls_) {
+    if (key.first == layout.id) WipeIfPasswordBox(state);
+  }
   std::erase_if(controls_, [&](const auto& entry) { return entry.first.first == layout.id; });
   std::erase_if(menuHandlers_, [&](const auto& entry) { return entry.first.first == layout.id; });
   windows_[layout.id] = &layout;
@@ -61,6 +77,7 @@ void HeadlessWindows::LoadWindow(const WindowLayout& layout) {
 void HeadlessWindows::LoadWindow(const WindowLayout& layout, ComponentRef parent, bool modal) {
   {
     std::lock_guard lock(mutex_);
+    if (refusedWindows_.count(layout.id) != 0) return;
     Build(layout);
   }
   if (!modal) {
@@ -109,11 +126,18 @@ void HeadlessWindows::Unblock(const std::vector<std::uint32_t>& windows) {
 void HeadlessWindows::DestroyComponent(ComponentRef component) {
   std::lock_guard lock(mutex_);
   if (component.control == 0) {
+    Log("DestroyComponent window " + std::to_string(component.window));
+    for (auto& [key, state] : controls_) {
+      if (key.first == component.window) WipeIfPasswordBox(state);
+    }
     std::erase_if(controls_, [&](const auto& entry) { return entry.first.first == component.window; });
     std::erase_if(menuHandlers_,
                   [&](const auto& entry) { return entry.first.first == component.window; });
     windows_.erase(component.window);
   } else {
+    if (const auto found = controls_.find(KeyOf(component)); found != controls_.end()) {
+      WipeIfPasswordBox(found->second);
+    }
     controls_.erase(KeyOf(component));
   }
   if (focus_.window == component.window &&
@@ -153,6 +177,7 @@ void HeadlessWindows::RunMessageLoop() {
 
 void HeadlessWindows::ExitProgram(int code) {
   if (ended_) return;
+  RunEndingRoutine();
   JoinThreads();
   ended_ = true;
   exitCode_ = code;
@@ -217,7 +242,11 @@ void HeadlessWindows::SetText(ComponentRef component, const Text& text) {
   ControlState& s = At(component);
   // An IP box holds an address or nothing, as the real one does.
   const bool ipBox = s.layout != nullptr && s.layout->kind == ComponentKind::IpBox;
-  s.text = ipBox ? IpBoxText(text) : text;
+  if (IsPasswordBox(s)) {
+    ReplaceSecret(s.text, text);
+  } else {
+    s.text = ipBox ? IpBoxText(text) : text;
+  }
   s.textHistory.push_back(s.text);
 }
 
@@ -300,8 +329,16 @@ void HeadlessWindows::TrayIconEvent(ComponentRef window, int code) {
 }
 
 void HeadlessWindows::ReportRuntimeError(int code) {
+  RunEndingRoutine();
   std::lock_guard lock(mutex_);
   runtimeErrors_.push_back(code);
+}
+
+void HeadlessWindows::EndSession() { RunEndingRoutine(); }
+
+void HeadlessWindows::RefuseWindow(std::uint32_t windowId) {
+  std::lock_guard lock(mutex_);
+  refusedWindows_.insert(windowId);
 }
 
 Handler HeadlessWindows::HandlerOf(ComponentRef component) {

@@ -10,9 +10,11 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include "runtime/headless/call_log.h"
 #include "runtime/value.h"
 #include "runtime/windows.h"
 
@@ -53,7 +55,7 @@ struct ControlState {
 // Gives a grid `rows` rows as Grids::SetGridRowCount says (grid_headless.cpp).
 void ResizeGrid(ControlState& grid, int rows);
 
-class HeadlessWindows final : public Windows {
+class HeadlessWindows final : public Windows, public LogsCalls {
  public:
   HeadlessWindows() = default;
   ~HeadlessWindows() override;
@@ -127,6 +129,10 @@ class HeadlessWindows final : public Windows {
   void CloseWindow(std::uint32_t windowId);
   // An event of a window's tray icon, with its code.
   void TrayIconEvent(std::uint32_t windowId, int code);
+  // The user's session ends (log-off, shut-down), as WM_ENDSESSION tells a Windows program.
+  void EndSession();
+  // The window of this id cannot be created: loading it makes nothing and runs no handler.
+  void RefuseWindow(std::uint32_t windowId);
   // Types into an edit box or IP box (replaces its text).
   void Type(ComponentRef component, const Text& text);
   // Selects an item of a combo or list box, or a row of a list view, as the user does (-1, or an
@@ -192,6 +198,7 @@ class HeadlessWindows final : public Windows {
   std::vector<MessageRecord> messages_;
   std::deque<int> answers_;
   std::vector<int> runtimeErrors_;
+  std::set<std::uint32_t> refusedWindows_;
   std::vector<std::thread> threads_;
   std::function<void()> exitRoutine_;
   std::function<void()> session_;

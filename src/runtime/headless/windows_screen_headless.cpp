@@ -31,12 +31,14 @@ void HeadlessWindows::SetVisualStyle(int on) {
 void HeadlessWindows::LockEffectOn() {
   std::lock_guard lock(mutex_);
   lockEffect_ = true;
+  Log("LockEffectOn");
   lockEffectCalls_.push_back("on");
 }
 
 void HeadlessWindows::LockEffectOff() {
   std::lock_guard lock(mutex_);
   lockEffect_ = false;
+  Log("LockEffectOff");
   lockEffectCalls_.push_back("off");
 }
 

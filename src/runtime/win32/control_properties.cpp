@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/ip_address.h"
+#include "runtime/wipe.h"
 #include "runtime/win32/gbk.h"
 
 namespace rt::win32 {
@@ -95,6 +96,13 @@ Text LayoutWindow::GetText(std::uint32_t control) {
     case ComponentKind::ComboBox:
       return ToGbk(ComboText(window, static_cast<int>(SendMessageW(window, CB_GETCURSEL, 0, 0))));
     default:
+      if (found->layout->password) {
+        // The UTF-16 copy of a password goes wiped; the text returned is the caller's to wipe.
+        std::wstring wide = WindowText(window);
+        Text text = ToGbk(wide);
+        WipeString(wide);
+        return text;
+      }
       return ToGbk(WindowText(window));
   }
 }

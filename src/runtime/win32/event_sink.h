@@ -12,6 +12,8 @@ class EventSink {
   virtual void RunHandler(ArgHandler handler, int argument) = 0;
   virtual void RunHandler(KeyHandler handler, int key, int shift) = 0;
   virtual void RunHandler(MouseHandler handler, int x, int y, int keys) = 0;
+  // The user's session is ending (WM_ENDSESSION with TRUE): the program may be ended at any time.
+  virtual void SessionEnded() = 0;
 
  protected:
   ~EventSink() = default;

@@ -256,6 +256,11 @@ LRESULT LayoutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         resizeWaiting_ = true;  // the handler may use any control: Show runs it once all are made
       }
       break;
+    case WM_ENDSESSION:
+      // Each of the program's windows is told; the first undoes what must not outlive the
+      // session, and the session's end goes on at once.
+      if (wParam != FALSE) events_.SessionEnded();
+      return 0;
     case WM_CLOSE:
       events_.RunHandler(layout_.onClosing);
       if (window_ != nullptr) DestroyWindow(window_);

@@ -271,6 +271,7 @@ bool Win32Windows::WaitForStartedThreads(DWORD timeoutMs) {
 }
 
 void Win32Windows::ExitProgram(int code) {
+  EndingRoutineOnUiThread();
   // A thread that has not ended by then (a tool that hangs) still uses the program's state: the
   // exit routine, which releases that state, does not run, and the process ends all the same.
   const bool threadsEnded = WaitForStartedThreads(kThreadEndWaitMs);
@@ -298,6 +299,14 @@ void Win32Windows::ExitProgram(int code) {
     ShowUnexpectedException(L"关闭窗口");
   }
   ExitProcess(static_cast<UINT>(code));
+}
+
+void Win32Windows::EndingRoutineOnUiThread() {
+  try {
+    OnUiThread([this] { RunEndingRoutine(); });
+  } catch (...) {
+    ShowUnexpectedException(L"结束例程");
+  }
 }
 
 void Win32Windows::DeliverTrayIconEvent(ComponentRef window, int code) {
@@ -389,6 +398,7 @@ void Win32Windows::ReportRuntimeError(int code) {
   std::wstring text = L"运行时错误：" + std::to_wstring(code);
   const std::wstring meaning = RuntimeErrorMeaning(code);
   if (!meaning.empty()) text += L"\r\n" + meaning;
+  EndingRoutineOnUiThread();
   try {
     OnUiThread([&] {
       MessageBoxW(OwnerWindow(), text.c_str(), kRuntimeErrorTitle, MB_OK | MB_ICONERROR);

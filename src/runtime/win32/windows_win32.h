@@ -97,6 +97,9 @@ class Win32Windows final : public Windows, private EventSink {
   void RunHandler(MouseHandler handler, int x, int y, int keys) override {
     Deliver(handler, x, y, keys);
   }
+  void SessionEnded() override { RunEndingRoutine(); }
+  // Runs the ending routine (once) on the user-interface thread, from whichever thread.
+  void EndingRoutineOnUiThread();
   static DWORD WINAPI ThreadEntry(void* parameter);
 
   // The owner of message boxes: the latest window the user can reach, else the start window.

@@ -109,6 +109,12 @@ void KeepLockScreenOnTop(Program& p) {
   if (foreground == self) return;
   p.hooks.SetWindowPos(foreground, rt::kHwndNoTopMost, 0, 0, 0, 0, kKeepPlaceAndSize);
   p.hooks.SetWindowPos(self, rt::kHwndTopMost, 0, 0, 0, 0, kKeepPlaceAndSize);
+  FocusLockScreen(p);
+}
+
+void FocusLockScreen(Program& p) {
+  const bool panelShown = p.ui.GetInt(ls::图片框2, IntProperty::Visible) == 1;
+  p.ui.BringToFront(panelShown ? ls::编辑框1 : ls::LockScreenWindow);
 }
 
 void OnLockScreenClosing(Program& p) {

@@ -22,6 +22,11 @@ void ClipCursorToPanel(Program& p);
 void KeepLockScreenOnTop(Program& p);
 void OnLockScreenClosing(Program& p);
 
+// The keys that the hooks let through must reach the lock screen and no window behind it: the
+// lock screen to the foreground, the keyboard focus to the password entry while the panel
+// shows, else to the lock screen itself.
+void FocusLockScreen(Program& p);
+
 // Lifts a lock still in force when the program ends, however it ends (the lock screen goes
 // too); nothing when there is none.
 void LiftLockAtEnd(Program& p);

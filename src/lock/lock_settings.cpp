@@ -3,6 +3,7 @@
 #include "lock/canvas_buttons.h"
 #include "lock/keyboard_hook.h"
 #include "lock/lock_policies.h"
+#include "lock/lock_screen.h"
 #include "runtime/wipe.h"
 #include "ui/lock_screen_window.h"
 #include "ui/lock_settings_window.h"
@@ -49,6 +50,9 @@ void SetOptionsPanel(Program& p, bool shown) {
 void OpenLockSettings(Program& p) {
   p.ui.LoadWindow(lsw::LockSettingsWindowLayout(), rt::ComponentRef{}, true);
   p.ui.SetInt(ui::main::MainWindow, IntProperty::Visible, 0);
+  // The settings window's end handed the activation on to MainWindow, and hiding it to any
+  // window behind: a lock that started takes the keyboard back.
+  if (p.globals.lockInForce) FocusLockScreen(p);
 }
 
 void OnLockSettingsCreated(Program& p) {

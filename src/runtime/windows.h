@@ -60,6 +60,10 @@ class Windows {
   // Lets the events that are waiting run their handlers before the caller goes on.
   virtual void ProcessPendingEvents() = 0;
   virtual void FocusComponent(ComponentRef component) = 0;
+  // Makes the component's window the foreground window, as far as Windows's foreground rules let
+  // a program (a refusal is not reported), and gives the component the keyboard focus: a control,
+  // or the window itself. Allocates nothing.
+  virtual void BringToFront(ComponentRef component) = 0;
   // Returns the button chosen: kMessageResultOk, kMessageResultYes or No (6). An empty title
   // gives the runtime's default one.
   virtual int ShowMessage(const Text& text, int flags, const Text& title = {}) = 0;

@@ -79,12 +79,14 @@ class Driver:
         self._note_program(exe)
         return self.call("start-to", output, exe, *args)["pid"]
 
-    def wait_window(self, caption, timeout_ms=_DEFAULT_WAIT_MS):
+    def wait_window(self, caption, timeout_ms=_DEFAULT_WAIT_MS, start_up=True):
         """Waits for the started program's visible top-level window with this caption and makes
         it the main window; returns its info. For korvane.exe's main window, the first time, also
-        waits until its start-up has ended."""
+        waits until its start-up has ended (unless `start_up` is false: a start-up that a test
+        holds up)."""
         info = self.call("wait-window", caption, timeout_ms, wait_ms=timeout_ms)
-        if getattr(self, "_korvane", False) and caption == "KorvaneV3.0" and not self._started:
+        if (start_up and getattr(self, "_korvane", False) and caption == "KorvaneV3.0"
+                and not self._started):
             self.wait_started()
             self._started = True
         return info
@@ -234,6 +236,24 @@ class Driver:
         past the program's hooks to the driver's own (key_watch first), down: the keys the
         system took as pressed (a key a hook swallows is not)}."""
         return self.call("send-keys", settle_ms, *keys)
+
+    def send_chord(self, held, key, settle_ms=300):
+        """Presses `key` through SendInput while `held` is held down."""
+        return self.call("send-chord", settle_ms, held, key)
+
+    def probe_window(self, cls, caption):
+        """A visible window of the driver's own, of the class given, that logs the keys it gets."""
+        return self.call("probe-window", cls, caption)
+
+    def keys_to_probe(self, hwnd, keys, timeout_ms=10000):
+        """The probe window made the foreground window with the focus, the keys pressed and
+        released, then a marker Q: {got: the keys the window received, rounds}; a round in which
+        the window lost the focus before the marker is tried again."""
+        return self.call("keys-to-probe", hwnd, timeout_ms, *keys, wait_ms=timeout_ms + 5000)
+
+    def probe_keys(self):
+        """[[hwnd, key], ...]: the keys the probe windows received since the last look."""
+        return self.call("probe-keys")
 
     def clip_cursor(self):
         return self.call("clip-cursor")

@@ -8,6 +8,7 @@ import unittest
 
 import kvdriver
 import kvharness
+from test_adapter_panel import DEVCON_FIND, seed_adapters
 
 MAIN_CAPTION = "KorvaneV3.0"
 SETTINGS_CAPTION = "计算机锁"
@@ -32,14 +33,16 @@ POLICIES = [(POLICY_SYSTEM, "DisableLockWorkstation"), (POLICY_SYSTEM, "DisableT
 class LockSession:
     """korvane.exe started, with helpers for the lock's windows."""
 
-    def __init__(self, test):
+    def __init__(self, test, before_start=None, start_up=True):
         self.env = kvharness.current()
         self.d = self.env.driver()
         for key, name in POLICIES:
             self.d.reg_del(key, name)
         self.d.reg_set(POLICY_SYSTEM, "DisableTaskMgr", "REG_DWORD", "1")  # set before the lock
+        if before_start is not None:
+            before_start(self)
         self.d.start(self.env.korvane)
-        self.main = self.d.wait_window(MAIN_CAPTION)
+        self.main = self.d.wait_window(MAIN_CAPTION, start_up=start_up)
         test.addCleanup(self.end)
 
     def end(self):
@@ -49,6 +52,67 @@ class LockSession:
     def open_settings(self):
         self.d.click(LOCK_BUTTON, 1000)  # the handler waits in the modal window's loop
         return self.d.wait_window(SETTINGS_CAPTION)
+
+    def lock(self, options=(2, 5)):
+        """Opens the settings window from MainWindow (shown again through 显示窗口 after a
+        lock) and starts a lock with "pw9"."""
+        if not self.d.info(self.main["hwnd"])["visible"]:
+            self.d.send(self.main["hwnd"], 0x0111, SHOW_WINDOW_ITEM, 0)
+            self.main = self.d.wait_window(MAIN_CAPTION)
+        self.settings = self.open_settings()
+        self.d.settext(S_PASSWORD, "pw9")
+        self.d.settext(S_CONFIRM, "pw9")
+        self.d.click(S_OPTIONS)
+        for k in options:
+            self.d.click(S_OPTION[k])
+        self.d.click(S_OK)
+        self.d.click(S_LOCK, 1000)
+        self.screen = self.d.wait_window(SCREEN_CAPTION)
+
+    def gone(self, hwnd):
+        try:
+            self.d.info(hwnd)
+            return False
+        except kvdriver.DriverError as error:
+            if "is gone" not in str(error):
+                raise
+            return True
+
+    def wait_gone(self, hwnd, timeout_s=5):
+        if not kvharness.wait_until(lambda: self.gone(hwnd), timeout_s, 0.05):
+            raise AssertionError(f"window {hwnd} is still there")
+
+    def show_panel(self):
+        self.d.mouse_click(800, 470)  # the cursor is held to the panel's rectangle anyway
+        if not kvharness.wait_until(lambda: self.d.info(L_PANEL)["visible"], 5, 0.05):
+            raise AssertionError("the password panel did not show")
+        entry = self.d.info(L_ENTRY)
+        rect = entry["rect"]
+
+        def focused():
+            focus = self.d.focus()
+            return focus is not None and focus["hwnd"] == entry["hwnd"]
+
+        # Focus the entry. Wine hands the focus over asynchronously, above all just after another
+        # program's window was in front: keys sent before it has arrived go elsewhere.
+        deadline = time.monotonic() + 5
+        while True:
+            self.d.mouse_click(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+            if kvharness.wait_until(focused, 1, 0.05):
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the password entry did not get the focus: {self.d.focus()}")
+
+    def unlock(self):
+        """Types the right password into the shown panel and waits for the lock screen to go."""
+        self.d.send_keys([ord("P"), ord("W"), ord("9")])
+        self.d.wait_text(L_ENTRY, "pw9")
+        self.d.send_keys([VK_ENTER])
+        self.wait_gone(self.screen["hwnd"])
+        # The screen goes first; the policy values are restored and the cursor is freed just
+        # after, freeing it last.
+        if not kvharness.wait_until(lambda: self.d.clip_cursor()["free"], 5, 0.05):
+            raise AssertionError("the cursor was not freed after the lock")
 
     def policies(self):
         values = []
@@ -142,63 +206,10 @@ class LockedSession(LockSession):
     """A lock started with the password "pw9" and the options 锁定计算机 and 注销计算机 (or
     those given)."""
 
-    def __init__(self, test, options=(2, 5)):
-        super().__init__(test)
+    def __init__(self, test, options=(2, 5), before_start=None, start_up=True):
+        super().__init__(test, before_start, start_up)
         self.d.key_watch()  # before the program's hooks, so that they see each key first
-        self.settings = self.open_settings()
-        self.d.settext(S_PASSWORD, "pw9")
-        self.d.settext(S_CONFIRM, "pw9")
-        self.d.click(S_OPTIONS)
-        for k in options:
-            self.d.click(S_OPTION[k])
-        self.d.click(S_OK)
-        self.d.click(S_LOCK, 1000)
-        self.screen = self.d.wait_window(SCREEN_CAPTION)
-
-    def gone(self, hwnd):
-        try:
-            self.d.info(hwnd)
-            return False
-        except kvdriver.DriverError as error:
-            if "is gone" not in str(error):
-                raise
-            return True
-
-    def wait_gone(self, hwnd, timeout_s=5):
-        if not kvharness.wait_until(lambda: self.gone(hwnd), timeout_s, 0.05):
-            raise AssertionError(f"window {hwnd} is still there")
-
-    def show_panel(self):
-        self.d.mouse_click(800, 470)  # the cursor is held to the panel's rectangle anyway
-        if not kvharness.wait_until(lambda: self.d.info(L_PANEL)["visible"], 5, 0.05):
-            raise AssertionError("the password panel did not show")
-        entry = self.d.info(L_ENTRY)
-        rect = entry["rect"]
-
-        def focused():
-            focus = self.d.focus()
-            return focus is not None and focus["hwnd"] == entry["hwnd"]
-
-        # Focus the entry. Wine hands the focus over asynchronously, above all just after another
-        # program's window was in front: keys sent before it has arrived go elsewhere.
-        deadline = time.monotonic() + 5
-        while True:
-            self.d.mouse_click(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
-            if kvharness.wait_until(focused, 1, 0.05):
-                return
-            if time.monotonic() > deadline:
-                raise AssertionError(f"the password entry did not get the focus: {self.d.focus()}")
-
-    def unlock(self):
-        """Types the right password into the shown panel and waits for the lock screen to go."""
-        self.d.send_keys([ord("P"), ord("W"), ord("9")])
-        self.d.wait_text(L_ENTRY, "pw9")
-        self.d.send_keys([VK_ENTER])
-        self.wait_gone(self.screen["hwnd"])
-        # The screen goes first; the policy values are restored and the cursor is freed just
-        # after, freeing it last.
-        if not kvharness.wait_until(lambda: self.d.clip_cursor()["free"], 5, 0.05):
-            raise AssertionError("the cursor was not freed after the lock")
+        self.lock(options)
 
 
 class LockScreenTest(unittest.TestCase):
@@ -281,6 +292,145 @@ class LockScreenTest(unittest.TestCase):
         self.assertEqual(d.clip_cursor()["free"], True)
         self.assertEqual(s.policies(), [None, 1, None, None, None])
         self.assertEqual(d.send_keys(SYSTEM_KEYS), {"seen": SYSTEM_KEYS, "down": SYSTEM_KEYS})
+
+
+WM_ENDSESSION = 0x0016
+
+
+class EveryEndLiftsTheLockTest(unittest.TestCase):
+    """However the program ends during a lock: the five values as before it, the cursor free, the
+    keys through."""
+
+    def assert_lifted(self, s):
+        self.assertTrue(kvharness.wait_until(lambda: s.d.clip_cursor()["free"], 5, 0.05),
+                        s.d.clip_cursor())
+        self.assertEqual(s.policies(), [None, 1, None, None, None])
+        self.assertEqual(s.d.send_keys(SYSTEM_KEYS), {"seen": SYSTEM_KEYS, "down": SYSTEM_KEYS})
+
+    def test_a_worker_held_past_the_exit_wait(self):
+        def hanging_devcon(session):
+            seed_adapters(session.env, session.d)
+            session.env.set_stand_in_answer("devcon", DEVCON_FIND, hang_ms=40000)
+            self.addCleanup(session.env.set_stand_in_answer, "devcon", DEVCON_FIND)
+
+        s = LockedSession(self, before_start=hanging_devcon, start_up=False)
+        d = s.d
+        # The start-up's discovery worker waits for devcon, which hangs past the exit's wait.
+        self.assertTrue(kvharness.wait_until(lambda: s.env.tool_calls("devcon"), 30, 0.1))
+        self.assertTrue(kvharness.wait_until(lambda: not d.clip_cursor()["free"], 5, 0.05))
+        begun = time.monotonic()
+        d.close_window(s.main["hwnd"])
+        self.assertEqual(d.wait_exit(30000), 0)
+        # The exit waited its 10 s for the worker: the path that leaves the globals alone.
+        self.assertGreater(time.monotonic() - begun, 9)
+        self.assert_lifted(s)
+
+    def test_the_end_of_the_session(self):
+        s = LockedSession(self)
+        d = s.d
+        self.assertTrue(kvharness.wait_until(lambda: not d.clip_cursor()["free"], 5, 0.05))
+        d.send(s.main["hwnd"], WM_ENDSESSION, 1, 0)
+        s.wait_gone(s.screen["hwnd"])
+        self.assert_lifted(s)
+
+
+VK_Q = ord("Q")
+SWALLOWED = {"Alt": VK_ALT, "Tab": VK_TAB, "F4": VK_F4, "Esc": VK_ESC, "Ctrl": VK_CTRL,
+             "left Windows": VK_LWIN, "right Windows": VK_RWIN}
+
+
+class LockKeyboardTest(unittest.TestCase):
+    """The keyboard stays with the lock screen: a window of another program (the driver's probe,
+    which logs every key it gets) neither keeps nor regains it, and the swallowed keys reach no
+    window."""
+
+    def setUp(self):
+        self.s = LockSession(self)
+        self.d = self.s.d
+        self.d.key_watch()
+        self.probe = self.d.probe_window("KvProbe", "KvProbe")
+
+    def focus_is(self, hwnd):
+        focus = self.d.focus()
+        return focus is not None and focus["hwnd"] == hwnd
+
+    def test_a_lock_started_with_enter_behind_another_window_has_the_keyboard(self):
+        d, s = self.d, self.s
+        s.open_settings()
+        d.settext(S_PASSWORD, "pw9")
+        d.settext(S_CONFIRM, "pw9")
+        # The probe in front with the focus; Enter reaches the password box all the same.
+        self.assertEqual(d.keys_to_probe(self.probe["hwnd"], [])["got"], [])
+        d.post_key(S_PASSWORD, VK_ENTER)
+        s.screen = d.wait_window(SCREEN_CAPTION)
+        d.probe_keys()
+        self.assertTrue(kvharness.wait_until(lambda: self.focus_is(s.screen["hwnd"]), 5, 0.05),
+                        d.focus())
+        self.assertEqual(d.send_keys([ord("A"), ord("B")])["seen"], [])
+        self.assertEqual(d.probe_keys(), [])
+        # The panel shown, the probe pushed in front: the next on-top tick takes the keyboard
+        # back, to the password entry, which gets the keys typed next.
+        s.show_panel()
+        entry = d.info(L_ENTRY)["hwnd"]
+        self.assertEqual(d.keys_to_probe(self.probe["hwnd"], [])["got"], [])
+        self.assertTrue(kvharness.wait_until(lambda: self.focus_is(entry), 5, 0.05), d.focus())
+        self.assertEqual(d.send_keys([ord("P"), ord("W"), ord("9")])["seen"], [])
+        d.wait_text(L_ENTRY, "pw9")
+        self.assertEqual(d.probe_keys(), [])
+        d.send_keys([VK_ENTER])
+        s.wait_gone(s.screen["hwnd"])
+
+    def test_each_swallowed_key_reaches_no_window(self):
+        d, s = self.d, self.s
+        s.lock()
+        s.show_panel()
+        for name, key in SWALLOWED.items():
+            with self.subTest(key=name):
+                # The probe holds the focus from before the key to after the marker Q.
+                self.assertEqual(d.keys_to_probe(self.probe["hwnd"], [key])["got"], [], name)
+        # Letters still reach the entry once the lock screen has the keyboard back.
+        entry = d.info(L_ENTRY)["hwnd"]
+        self.assertTrue(kvharness.wait_until(lambda: self.focus_is(entry), 5, 0.05), d.focus())
+        d.send_keys([ord("X"), ord("Y")])
+        d.wait_text(L_ENTRY, "xy")
+        # Alt+F4 and Ctrl+Esc leave the lock screen up.
+        for held, key in [(VK_ALT, VK_F4), (VK_CTRL, VK_ESC)]:
+            d.send_chord(held, key)
+            self.assertFalse(s.gone(s.screen["hwnd"]))
+            self.assertTrue(d.info(s.screen["hwnd"])["visible"])
+        d.settext(L_ENTRY, "")
+        s.unlock()
+        # Without the lock the probe gets the same keys: it sees what reaches it.
+        got = d.keys_to_probe(self.probe["hwnd"], [VK_TAB, VK_ESC, VK_F4])["got"]
+        self.assertEqual(got, [VK_TAB, VK_ESC, VK_F4])
+
+
+class RepeatedLocksTest(unittest.TestCase):
+    def test_five_locks_in_one_run_each_swallow_the_system_keys(self):
+        s = LockedSession(self)
+        d = s.d
+        for n in range(1, 6):
+            with self.subTest(lock=n):
+                if n > 1:
+                    s.lock()
+                self.assertEqual(d.send_keys(SYSTEM_KEYS)["seen"], [], f"lock {n}")
+                s.show_panel()
+                s.unlock()
+                self.assertEqual(d.send_keys(SYSTEM_KEYS)["seen"], SYSTEM_KEYS, f"after lock {n}")
+
+
+class TaskbarTest(unittest.TestCase):
+    def test_a_taskbar_made_after_the_start_up_is_hidden_during_the_lock_only(self):
+        s = LockSession(self)
+        d = s.d
+        taskbar = d.probe_window("Shell_TrayWnd", "")["hwnd"]
+        self.assertTrue(d.info(taskbar)["visible"])
+        d.key_watch()
+        s.lock()
+        self.assertFalse(d.info(taskbar)["visible"])
+        s.show_panel()
+        s.unlock()
+        self.assertTrue(kvharness.wait_until(lambda: d.info(taskbar)["visible"], 5, 0.05))
 
 
 class TranslucentLockTest(unittest.TestCase):

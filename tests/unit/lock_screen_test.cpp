@@ -114,6 +114,48 @@ TEST_F(LockScreen, AnotherWindowInFrontLosesTopMostPlaceAtTheNextTick) {
   EXPECT_EQ(calls[1].flags, 3u);
 }
 
+// The keys the hooks let through go where the on-top tick gives the focus: the entry while the
+// panel shows, else the lock screen; never a window in front of it.
+TEST_F(LockScreen, TheOnTopTickTakesTheKeyboardBack) {
+  Lock();
+  const rt::NativeWindow self = ui.WindowHandle(ls::LockScreenWindow);
+  struct Case {
+    bool panelShown;
+    rt::NativeWindow foreground;
+    rt::ComponentRef focus;  // after the tick
+  };
+  const rt::ComponentRef elsewhere = ui::main::按钮57;
+  const Case cases[] = {
+      {false, 0x7777, ls::LockScreenWindow},
+      {true, 0x7777, ls::编辑框1},
+      {true, 0, ls::编辑框1},  // no window in front at all
+      {true, self, elsewhere},  // the lock screen in front: the focus is left where it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.panelShown << " " << c.foreground);
+    ui.SetInt(ls::图片框2, IntProperty::Visible, c.panelShown ? 1 : 0);
+    ui.FocusComponent(elsewhere);
+    hooks.SetForegroundWindow(c.foreground);
+    ASSERT_TRUE(ui.TickTimer(ls::时钟2));
+    EXPECT_EQ(ui.Focus(), c.focus);
+  }
+}
+
+// Started from 按钮57: once the settings window is gone and MainWindow hidden, the lock screen
+// has the keyboard, whatever window the system activated meanwhile.
+TEST_F(LockScreen, ALockStartedFromTheMainWindowHasTheKeyboard) {
+  ui.WhileModal([this] {
+    ui.Type(lsw::编辑框1, "p");
+    ui.Type(lsw::编辑框2, "p");
+    PressKey(lsw::编辑框2, 13);
+    ui.FocusComponent(ui::main::按钮57);
+  });
+  ui.Click(ui::main::按钮57);
+  ASSERT_TRUE(ui.Exists(ls::LockScreenWindow));
+  EXPECT_EQ(ui.Focus(), ls::LockScreenWindow);
+  EXPECT_EQ(ui.BringToFrontCalls(), 1);
+}
+
 TEST_F(LockScreen, AWrongPasswordSaysSoAndChangesNothingElse) {
   Lock();
   korvane::OnLockScreenClick(program, 0, 0, 0);

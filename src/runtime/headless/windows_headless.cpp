@@ -221,6 +221,18 @@ void HeadlessWindows::FocusComponent(ComponentRef component) {
   focus_ = component;
 }
 
+void HeadlessWindows::BringToFront(ComponentRef component) {
+  std::lock_guard lock(mutex_);
+  At(component);
+  focus_ = component;
+  ++bringToFrontCalls_;
+}
+
+int HeadlessWindows::BringToFrontCalls() {
+  std::lock_guard lock(mutex_);
+  return bringToFrontCalls_;
+}
+
 int HeadlessWindows::ShowMessage(const Text& text, int flags, const Text& title) {
   std::lock_guard lock(mutex_);
   messages_.push_back({text, flags, title});

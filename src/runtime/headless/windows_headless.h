@@ -77,6 +77,8 @@ class HeadlessWindows final : public Windows, public LogsCalls {
   // Runs the events set to wait (SetPendingEvents), if any.
   void ProcessPendingEvents() override;
   void FocusComponent(ComponentRef component) override;
+  // Gives the component the focus and counts the call (BringToFrontCalls).
+  void BringToFront(ComponentRef component) override;
   int ShowMessage(const Text& text, int flags, const Text& title) override;
   Text GetText(ComponentRef component) override;
   void SetText(ComponentRef component, const Text& text) override;
@@ -154,6 +156,7 @@ class HeadlessWindows final : public Windows, public LogsCalls {
   ControlState State(ComponentRef component);
   bool Exists(ComponentRef component);
   ComponentRef Focus();
+  int BringToFrontCalls();
   std::vector<MessageRecord> Messages();
   std::vector<int> RuntimeErrors();
   // The layout of the window's live instance; null when the window is not there.
@@ -195,6 +198,7 @@ class HeadlessWindows final : public Windows, public LogsCalls {
   std::function<void(std::uint32_t)> beforeCreated_;
   std::map<Key, Handler> menuHandlers_;
   ComponentRef focus_{};
+  int bringToFrontCalls_ = 0;
   std::vector<MessageRecord> messages_;
   std::deque<int> answers_;
   std::vector<int> runtimeErrors_;

@@ -34,6 +34,17 @@ void Win32Windows::SetWindowOpacity(NativeWindow window, int alpha) {
   });
 }
 
+void Win32Windows::BringToFront(ComponentRef component) {
+  OnUiThread([&] {
+    LayoutWindow* window = WindowOf(component);
+    if (window == nullptr) return;
+    // Windows grants the foreground to the process that has it or had the last input; otherwise
+    // the window's taskbar button flashes and the focus still moves within the program.
+    if (GetForegroundWindow() != window->Handle()) SetForegroundWindow(window->Handle());
+    window->Focus(component.control);
+  });
+}
+
 void Win32Windows::SetVisualStyle(int on) {
   OnUiThread([&] {
     SetThemeAppProperties(on != 0 ? STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS : STAP_ALLOW_NONCLIENT);

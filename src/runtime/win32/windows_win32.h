@@ -38,6 +38,7 @@ class Win32Windows final : public Windows, private EventSink {
   void StartThread(std::function<void()> routine) override;
   void ProcessPendingEvents() override;
   void FocusComponent(ComponentRef component) override;
+  void BringToFront(ComponentRef component) override;  // windows_screen_win32.cpp
   int ShowMessage(const Text& text, int flags, const Text& title = {}) override;
 
   Text GetText(ComponentRef component) override;

@@ -25,6 +25,16 @@ LRESULT CALLBACK WatchProc(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+void PressOrRelease(int key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = static_cast<WORD>(key);
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  if (SendInput(1, &input, sizeof(INPUT)) != 1)
+    throw Failure("SendInput failed: error " + std::to_string(GetLastError()));
+}
+
 }  // namespace
 
 void StartKeyWatch() {
@@ -56,23 +66,129 @@ std::string SendKeys(const std::vector<int>& keys, int settleMs) {
   }
   std::vector<int> down;
   for (const int key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = static_cast<WORD>(key);
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC));
-    if (SendInput(1, &input, sizeof(INPUT)) != 1)
-      throw Failure("SendInput failed: error " + std::to_string(GetLastError()));
+    PressOrRelease(key, true);
     Sleep(30);
     if ((GetAsyncKeyState(key) & 0x8000) != 0) down.push_back(key);
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    if (SendInput(1, &input, sizeof(INPUT)) != 1)
-      throw Failure("SendInput failed: error " + std::to_string(GetLastError()));
+    PressOrRelease(key, false);
     Sleep(20);
   }
   Sleep(static_cast<DWORD>(settleMs));
   std::lock_guard lock(seenMutex);
   const auto list = [](const std::vector<int>& k) { return json::ArrayOf(k, [](int v) { return json::Int(v); }); };
   return json::Object().Add("seen", list(seen)).Add("down", list(down)).Str();
+}
+
+void SendChord(int first, int second, int settleMs) {
+  PressOrRelease(first, true);
+  Sleep(20);
+  PressOrRelease(second, true);
+  Sleep(20);
+  PressOrRelease(second, false);
+  Sleep(20);
+  PressOrRelease(first, false);
+  Sleep(static_cast<DWORD>(settleMs));
+}
+
+namespace {
+
+constexpr UINT kTakeFocus = WM_APP + 1;
+constexpr int kMarkerKey = 'Q';
+
+std::mutex probeMutex;
+std::vector<std::pair<HWND, int>> probeKeys;  // (window, key) as they arrived
+
+LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      std::lock_guard lock(probeMutex);
+      probeKeys.push_back({window, static_cast<int>(wParam)});
+      return 0;
+    }
+    case kTakeFocus:
+      SetForegroundWindow(window);
+      SetFocus(window);
+      return GetForegroundWindow() == window && GetFocus() == window;
+    case WM_COPYDATA:  // what Explorer's taskbar answers the notification-area messages with
+      return TRUE;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+HWND MakeProbeWindow(const std::wstring& className, const std::wstring& caption) {
+  HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (ready == nullptr) throw Failure("CreateEvent failed");
+  std::atomic<HWND> made{nullptr};
+  std::thread([ready, &made, className, caption] {
+    WNDCLASSW cls{};
+    cls.lpfnWndProc = ProbeProc;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    cls.lpszClassName = className.c_str();
+    RegisterClassW(&cls);  // a second window of the class finds it registered
+    const HWND window = CreateWindowExW(0, className.c_str(), caption.c_str(),
+                                        WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
+                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    made = window;
+    SetEvent(ready);
+    if (window == nullptr) return;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }).detach();
+  WaitForSingleObject(ready, 5000);
+  CloseHandle(ready);
+  if (made == nullptr) throw Failure("CreateWindowEx of the probe window failed");
+  return made;
+}
+
+std::string KeysToProbeWindow(HWND window, const std::vector<int>& keys, int timeoutMs) {
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+  for (int round = 1;; ++round) {
+    {
+      std::lock_guard lock(probeMutex);
+      probeKeys.clear();
+    }
+    DWORD_PTR focused = 0;
+    SendMessageTimeoutW(window, kTakeFocus, 0, 0, SMTO_ABORTIFHUNG, 2000, &focused);
+    if (focused != 0) {
+      for (const int key : keys) {
+        PressOrRelease(key, true);
+        PressOrRelease(key, false);
+      }
+      PressOrRelease(kMarkerKey, true);
+      PressOrRelease(kMarkerKey, false);
+      // The presses are in the window's queue once the marker's is: the thread takes them in order.
+      for (int wait = 0; wait < 50; ++wait) {
+        Sleep(10);
+        std::lock_guard lock(probeMutex);
+        const auto marker = std::find(probeKeys.begin(), probeKeys.end(),
+                                      std::pair<HWND, int>{window, kMarkerKey});
+        if (marker == probeKeys.end()) continue;
+        std::vector<int> got;
+        for (auto k = probeKeys.begin(); k != marker; ++k) got.push_back(k->second);
+        probeKeys.erase(probeKeys.begin(), marker + 1);
+        const auto list = json::ArrayOf(got, [](int v) { return json::Int(v); });
+        return json::Object().Add("got", list).Add("rounds", json::Int(round)).Str();
+      }
+    }
+    if (GetTickCount64() > deadline) throw Failure("the probe window did not keep the focus");
+  }
+}
+
+std::string ProbeKeysJson() {
+  std::lock_guard lock(probeMutex);
+  const std::string list = json::ArrayOf(probeKeys, [](const std::pair<HWND, int>& k) {
+    return "[" + std::to_string(reinterpret_cast<std::uintptr_t>(k.first)) + "," +
+           std::to_string(k.second) + "]";
+  });
+  probeKeys.clear();
+  return list;
 }
 
 std::string ClipCursorJson() {

@@ -32,6 +32,24 @@ std::string LayerJson(HWND window);
 // number of pixels: [[colour, count], ...], the most frequent first.
 std::string ColoursJson(int x, int y, int width, int height);
 
+// Presses `first`, presses and releases `second`, releases `first` (Alt+F4, Ctrl+Esc), then
+// waits `settleMs`.
+void SendChord(int first, int second, int settleMs);
+
+// A visible top-level window of the driver's own, of the class and with the caption given, on a
+// thread of its own that logs the key presses (WM_KEYDOWN, WM_SYSKEYDOWN) it receives. A class
+// named "Shell_TrayWnd" stands in for Explorer's taskbar.
+HWND MakeProbeWindow(const std::wstring& className, const std::wstring& caption);
+// Makes the probe window the foreground window with the keyboard focus, presses and releases
+// each key and then the marker key Q, and gives {got: the keys the window received, Q left out,
+// rounds}. A round whose Q did not arrive (the focus was taken away meanwhile) is tried again,
+// for `timeoutMs` at most, so that the keys of the answer went to a window that held the focus
+// from before the first of them to after the last.
+std::string KeysToProbeWindow(HWND window, const std::vector<int>& keys, int timeoutMs);
+// The keys the probe windows received since the last look or since the marker of the last
+// KeysToProbeWindow: [[hwnd, key], ...].
+std::string ProbeKeysJson();
+
 // The window with the keyboard focus in the foreground thread; null for none.
 HWND FocusWindow();
 // The top-level window at the point of the screen; null for none.

@@ -510,6 +510,23 @@ const std::map<std::string, Command>& Commands() {
                        for (size_t i = 2; i <= a.Count(); ++i) keys.push_back(a.Int(i));
                        return SendKeys(keys, a.Int(1));
                      }}},
+      {"send-chord", {"send-chord <settle ms> <held key> <key>   (SendInput: the second key pressed while the first is held)",
+                      [](Session&, const Args& a) {
+                        SendChord(a.Int(2), a.Int(3), a.Int(1));
+                        return json::Bool(true);
+                      }}},
+      {"probe-window", {"probe-window <class> <caption>   (a window of the driver's that logs its key presses)",
+                        [](Session&, const Args& a) {
+                          return WindowInfoJson(MakeProbeWindow(Widen(a.Word(1)), Widen(a.Word(2))));
+                        }}},
+      {"keys-to-probe", {"keys-to-probe <hwnd> <timeout ms> <virtual-key code>...   (the probe window in front, the keys pressed: {got, rounds})",
+                         [](Session& s, const Args& a) {
+                           std::vector<int> keys;
+                           for (size_t i = 3; i <= a.Count(); ++i) keys.push_back(a.Int(i));
+                           return KeysToProbeWindow(s.Resolve(a.Word(1)), keys, a.Int(2));
+                         }}},
+      {"probe-keys", {"probe-keys   (the keys the probe windows received since the last look: [[hwnd, key], ...])",
+                      [](Session&, const Args&) { return ProbeKeysJson(); }}},
       {"clip-cursor", {"clip-cursor   (GetClipCursor: {rect, free})",
                        [](Session&, const Args&) { return ClipCursorJson(); }}},
       {"cursor", {"cursor", [](Session&, const Args&) { return CursorJson(); }}},

@@ -20,6 +20,7 @@ struct RegistryValue {
   ByteArray data;
 };
 
+// Logs (LogCallsTo) the number values written and the values deleted by path.
 class HeadlessRegistry final : public Registry, public LogsCalls {
  public:
   // --- Seeding and reading (keys are full paths without root, e.g. "SYSTEM\\Foo") -----------

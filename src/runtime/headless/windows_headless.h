@@ -55,6 +55,7 @@ struct ControlState {
 // Gives a grid `rows` rows as Grids::SetGridRowCount says (grid_headless.cpp).
 void ResizeGrid(ControlState& grid, int rows);
 
+// Logs (LogCallsTo) the windows destroyed and the lock effect switched.
 class HeadlessWindows final : public Windows, public LogsCalls {
  public:
   HeadlessWindows() = default;

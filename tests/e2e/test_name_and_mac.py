@@ -202,6 +202,23 @@ class NameAndMacTest(unittest.TestCase):
                          ">正在重启设备网卡....重启失败\r\n")
         self.assertEqual(self.d.text(self.ids["编辑框9"]), self.expected_mac_box("不变"))
 
+    def test_5_without_a_pci_subkey_nothing_is_written_or_restarted(self):
+        remove_class_subkeys(self.d)
+        # PCI devices only outside 0001 to 0010, and one subkey inside that is none.
+        without_pci = {"0000": SUBKEYS["0000"], "0001": {"ComponentId": "ms_pppoeminiport"},
+                       "0011": SUBKEYS["0011"]}
+        for subkey, values in without_pci.items():
+            for name, data in values.items():
+                self.d.reg_set(rf"{CLASS_KEY}\{subkey}", name, "REG_SZ", data)
+        address = "0A1B2C3D4E5F"
+        self.d.settext(self.ids["编辑框9"], address)
+        self.click_mac_button("按钮2")
+        for n in range(12):
+            self.assertIsNone(self.d.reg_get(rf"{CLASS_KEY}\{n:04d}", "networkaddress"), n)
+        self.assertEqual(self.env.tool_calls("devcon"), [])
+        self.assertEqual(self.new_output().decode("gbk"), f">正在写入新 MAC地址<{address}>....写入失败\r\n")
+        self.assertEqual(self.d.text(self.ids["编辑框9"]), self.expected_mac_box(address))
+
 
 class WithoutStandardOutputTest(unittest.TestCase):
     """Standard output leading nowhere (the null device, as when started from a shortcut): the

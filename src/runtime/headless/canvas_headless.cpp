@@ -109,7 +109,7 @@ void HeadlessCanvas::CanvasDrawText(ComponentRef canvas, int x, int y, const Tex
   const int byteWidth = height / 2;
   int left = x;
   for (std::size_t i = 0; i < text.size();) {
-    const bool wide = IsGbkLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+    const bool wide = GbkCharacterLength(text, i) == 2;
     const int width = byteWidth * (wide ? 2 : 1);
     if (text[i] != ' ') Fill(s->image, left + 1, y + 1, left + width - 1, y + height - 1, s->text);
     left += width;

@@ -6,7 +6,6 @@ import json
 import re
 import time
 import unittest
-from pathlib import Path
 
 import kvharness
 import layout_source
@@ -58,23 +57,6 @@ def remove_class_subkeys(d):
 
 def reg_sz(text):
     return {"type": "REG_SZ", "hex": (text.encode("gbk") + b"\0").hex(), "text": text}
-
-
-def host_adapter_addresses():
-    """The physical addresses of the host's network interfaces (which Wine reports as the
-    computer's adapters), loopback left out, in the order of their interface numbers, formatted
-    as Windows formats them."""
-    interfaces = []
-    for device in Path("/sys/class/net").iterdir():
-        try:
-            if (device / "type").read_text().strip() == "772":  # loopback
-                continue
-            index = int((device / "ifindex").read_text())
-            address = (device / "address").read_text().strip()
-        except OSError:
-            continue
-        interfaces.append((index, address.upper().replace(":", "-")))
-    return [address for _, address in sorted(interfaces)]
 
 
 def saved_names(d):
@@ -145,7 +127,7 @@ class NameAndMacTest(unittest.TestCase):
         self.assertEqual(list(self.temp.iterdir()), [], "the temporary file is removed")
 
     def expected_mac_box(self, before):
-        addresses = host_adapter_addresses()
+        addresses = kvharness.host_adapter_addresses()
         return addresses[-1] if addresses else before
 
     def test_1_typed_name_is_written_with_its_blanks_then_the_outcome_shows(self):

@@ -7,7 +7,9 @@ bool RecordDatabase::OpenDatabase(const Text& path, const Text& alias) {
   // was read or not at all.
   ByteArray bytes = files_.ReadFileBytes(path);
   std::optional<RecordFile> file;
-  if (bytes.size() <= static_cast<std::size_t>(kMaxRecordFileSize)) file = RecordFile::Parse(std::move(bytes));
+  if (bytes.size() <= static_cast<std::size_t>(kMaxRecordFileSize)) {
+    file = RecordFile::Parse(std::move(bytes));
+  }
   std::lock_guard lock(mutex_);
   const bool read = file.has_value();
   tables_[alias] = Table{std::move(file), 1};

@@ -150,15 +150,8 @@ std::optional<Pixels> HeadlessCanvas::ButtonPicture(ComponentRef button, ImageBu
 
 std::optional<Pixels> HeadlessCanvas::ShownPicture(ComponentRef button, bool pointerOver,
                                                    bool heldDown) {
-  ImageButtonState state = ImageButtonState::Normal;
-  if (ui_.GetInt(button, IntProperty::Disabled) == 1) {
-    state = ImageButtonState::Disabled;
-  } else if (heldDown) {
-    state = ImageButtonState::Pressed;
-  } else if (pointerOver) {
-    state = ImageButtonState::Hot;
-  }
-  return ButtonPicture(button, state);
+  const bool disabled = ui_.GetInt(button, IntProperty::Disabled) == 1;
+  return ButtonPicture(button, ShownButtonState(disabled, heldDown, pointerOver));
 }
 
 }  // namespace rt::headless

@@ -4,8 +4,8 @@
 #include <winhttp.h>
 
 #include <atomic>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,8 +30,9 @@ UniqueInternet OpenSession() {
 }
 
 // The connection and the request of the fetch under way. The fetch thread opens them and closes
-// them when the fetch ends; a caller that stops waiting closes them first, which ends a request
-// that still waits for a silent server, and makes the fetch close at once whatever it opens later.
+// them when the fetch ends; a caller that stops waiting closes them first (on Windows this ends a
+// request that still waits for a silent server), and the fetch then closes at once whatever it
+// opens later.
 class FetchHandles {
  public:
   FetchHandles() = default;
@@ -89,16 +90,18 @@ ByteArray Get(HINTERNET session, const std::wstring& url, FetchHandles& handles)
   const HINTERNET connection = handles.Keep(WinHttpConnect(session, host.c_str(), parts.nPort, 0));
   if (connection == nullptr) return {};
   const DWORD secure = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
-  const HINTERNET request = handles.Keep(WinHttpOpenRequest(connection, L"GET", path.c_str(), nullptr,
-                                                            WINHTTP_NO_REFERER,
-                                                            WINHTTP_DEFAULT_ACCEPT_TYPES, secure));
+  const HINTERNET request =
+      handles.Keep(WinHttpOpenRequest(connection, L"GET", path.c_str(), nullptr, WINHTTP_NO_REFERER,
+                                      WINHTTP_DEFAULT_ACCEPT_TYPES, secure));
   if (request == nullptr) return {};
   // The wait for the reply's headers has a time-out of its own, apart from the four of the
   // session. Wine keeps waiting on a silent server until it runs out, closed handles or not;
   // Windows ends the wait when the caller cancels.
   DWORD responseTimeout = kFetchTimeoutMs;
-  WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &responseTimeout, sizeof responseTimeout);
-  if (!WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
+  WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &responseTimeout,
+                   sizeof responseTimeout);
+  if (!WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,
+                          0) ||
       !WinHttpReceiveResponse(request, nullptr)) {
     return {};
   }

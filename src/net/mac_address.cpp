@@ -19,10 +19,12 @@ constexpr int kFirstSubkey = 1;
 constexpr int kLastSubkey = 10;
 constexpr const char* kRestarted = "1 device(s) restarted";
 
-// The subkey a change writes under and the device it restarts.
+// The subkey a change writes under and the device it restarts; subkey 0 when no subkey looked at
+// holds a PCI device.
 struct ChosenAdapter {
   int subkey = 0;
   Text deviceId;
+  bool Found() const { return subkey != 0; }
 };
 
 // Reports every stored address and picks the last subkey whose device is a PCI device.
@@ -72,10 +74,14 @@ void ChangeMac(Program& p, const std::function<Text()>& newAddress) {
   const ChosenAdapter chosen = LookThroughClassSubkeys(p);
   const Text address = newAddress();
   p.console.WriteStdout(">正在写入新 MAC地址<" + address + ">....");
-  const bool written = p.registry.WriteRegistryValue(
-      kLocalMachine, kClassKey + ClassSubkeyName(chosen.subkey) + "\\networkaddress", address);
+  // Without a PCI adapter there is nothing to change: a subkey nobody looked at is not written,
+  // and a restart without an identifier would name every network device.
+  const bool written =
+      chosen.Found() &&
+      p.registry.WriteRegistryValue(
+          kLocalMachine, kClassKey + ClassSubkeyName(chosen.subkey) + "\\networkaddress", address);
   WriteResult(p, written ? kSuccessColour : kFailureColour, written ? "写入成功\r\n" : "写入失败\r\n");
-  RestartDevice(p, chosen.deviceId);
+  if (chosen.Found()) RestartDevice(p, chosen.deviceId);
 
   const rt::Array<AdapterInfo> adapters = p.network.ListNetworkAdapters();
   if (!adapters.Empty()) p.ui.SetEditText(编辑框9, adapters[adapters.Count()].physicalAddress);
@@ -94,13 +100,8 @@ Text FormatStoredAddress(const Text& stored) {
 
 bool HoldsCmdMetacharacter(const Text& text) {
   static const Text kMeaningful = "\"%^&|<>()!\r\n";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (rt::IsGbkLeadByte(c) && i + 1 < text.size()) {
-      ++i;
-      continue;
-    }
-    if (kMeaningful.find(static_cast<char>(c)) != Text::npos) return true;
+  for (std::size_t i = 0; i < text.size(); i += rt::GbkCharacterLength(text, i)) {
+    if (rt::GbkCharacterLength(text, i) == 1 && kMeaningful.find(text[i]) != Text::npos) return true;
   }
   return false;
 }

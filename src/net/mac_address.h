@@ -1,6 +1,7 @@
 // The MAC-address change of the frame 信息修改: the new address goes into the NetworkAddress value
 // of the last PCI adapter among the adapter class subkeys 0001 to 0010, and devcon restarts that
-// device. Every step is reported on standard output; 编辑框9 shows the last adapter's address
+// device; without such an adapter nothing is written or restarted, and the write is reported as
+// failed. Every step is reported on standard output; 编辑框9 shows the last adapter's address
 // afterwards.
 #pragma once
 

@@ -13,8 +13,9 @@ using ui::main::超级列表框1;
 
 // The buffers every value is first read with, as the declared function counts them.
 constexpr std::uint32_t kFirstBufferSize = 255;
-// The longest value name Windows allows, with its terminating zero.
-constexpr std::uint32_t kLongestValueName = 16384;
+// The longest value name Windows allows is 16,383 characters; in GBK a character takes up to two
+// bytes. With its terminating zero.
+constexpr std::uint32_t kLongestValueName = 16383 * 2 + 1;
 // A value that still does not fit after this many reads keeps changing under us: it is passed over.
 constexpr int kReadAttempts = 8;
 

@@ -18,6 +18,15 @@ namespace rt {
 // The four pictures of an image button, in the order the button needs them.
 enum class ImageButtonState : std::uint8_t { Normal, Hot, Pressed, Disabled };
 
+// The picture an image button shows, in every backend: disabled above all, then held down, then
+// with the pointer over it.
+constexpr ImageButtonState ShownButtonState(bool disabled, bool heldDown, bool pointerOver) {
+  if (disabled) return ImageButtonState::Disabled;
+  if (heldDown) return ImageButtonState::Pressed;
+  if (pointerOver) return ImageButtonState::Hot;
+  return ImageButtonState::Normal;
+}
+
 class Canvas {
  public:
   Canvas() = default;

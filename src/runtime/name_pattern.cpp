@@ -9,7 +9,7 @@ namespace {
 std::vector<Text> Characters(const Text& text) {
   std::vector<Text> out;
   for (std::size_t at = 0; at < text.size();) {
-    std::size_t size = IsGbkLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    const std::size_t size = GbkCharacterLength(text, at);
     out.push_back(text.substr(at, size));
     at += size;
   }

@@ -63,13 +63,9 @@ Text Unquoted(Text value) {
 // character) in [begin, end), or npos.
 Size LastClosingBracket(const Text& s, Size begin, Size end) {
   Size found = Text::npos;
-  for (Size at = begin; at < end;) {
-    if (IsGbkLeadByte(static_cast<unsigned char>(s[at])) && at + 1 < end) {
-      at += 2;
-      continue;
-    }
-    if (s[at] == ']') found = at;
-    ++at;
+  const std::string_view range(s.data(), end);
+  for (Size at = begin; at < end; at += GbkCharacterLength(range, at)) {
+    if (GbkCharacterLength(range, at) == 1 && s[at] == ']') found = at;
   }
   return found;
 }

@@ -3,9 +3,13 @@
 namespace rt {
 
 bool RecordDatabase::OpenDatabase(const Text& path, const Text& alias) {
-  const long long size = files_.FileSize(path);
+  // One read, and every check on the bytes it gave: a file that changes meanwhile is taken as it
+  // was read or not at all.
+  ByteArray bytes = files_.ReadFileBytes(path);
   std::optional<RecordFile> file;
-  if (size >= 0 && size <= kMaxRecordFileSize) file = RecordFile::Parse(files_.ReadFileBytes(path));
+  if (bytes.size() <= static_cast<std::size_t>(kMaxRecordFileSize)) {
+    file = RecordFile::Parse(std::move(bytes));
+  }
   std::lock_guard lock(mutex_);
   const bool read = file.has_value();
   tables_[alias] = Table{std::move(file), 1};

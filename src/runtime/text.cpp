@@ -17,7 +17,7 @@ bool MatchesAt(const Text& text, std::size_t at, const Text& sought, bool ignore
   for (std::size_t i = 0; i < sought.size(); ++i) {
     const char a = text[at + i];
     const char b = sought[i];
-    if (IsGbkLeadByte(static_cast<unsigned char>(b)) && i + 1 < sought.size()) {
+    if (GbkCharacterLength(sought, i) == 2) {
       if (a != b || text[at + i + 1] != sought[i + 1]) return false;
       ++i;
       continue;
@@ -28,10 +28,7 @@ bool MatchesAt(const Text& text, std::size_t at, const Text& sought, bool ignore
 }
 
 // Offset of the next character after the one starting at `at`.
-std::size_t NextChar(const Text& text, std::size_t at) {
-  if (IsGbkLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size()) return at + 2;
-  return at + 1;
-}
+std::size_t NextChar(const Text& text, std::size_t at) { return at + GbkCharacterLength(text, at); }
 
 // Offset of the first match at a character boundary at or after offset `from`, or npos.
 std::size_t FindFrom(const Text& text, const Text& sought, std::size_t from, bool ignoreCase) {

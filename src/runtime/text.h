@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -15,8 +16,21 @@ namespace rt {
 using Text = std::string;
 using ByteArray = std::vector<std::uint8_t>;
 
-// True when the byte opens a GBK double-byte character.
+// True when the byte can open a GBK double-byte character.
 constexpr bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+// True when the byte can close a GBK double-byte character.
+constexpr bool IsGbkTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+// The number of bytes (1 or 2) of the character that begins at byte offset `at` of `text`: a lead
+// byte and a trail byte after it make one character; every other byte, a lead byte before a
+// byte that cannot close a character (a quote, a line break, ASCII punctuation) among them, stands
+// alone. Every text routine walks characters by this one rule. `at` lies inside the text.
+constexpr std::size_t GbkCharacterLength(std::string_view text, std::size_t at) {
+  return IsGbkLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
+                 IsGbkTrailByte(static_cast<unsigned char>(text[at + 1]))
+             ? 2
+             : 1;
+}
 
 int TextLength(const Text& text);
 Text TextLeft(const Text& text, int count);

@@ -110,6 +110,10 @@ class Driver:
     def acp(self):
         return self.call("acp")
 
+    def threads(self):
+        """The number of threads the started program has now."""
+        return self.call("threads")
+
     # --- Reading ---------------------------------------------------------------------------------
 
     def info(self, sel):

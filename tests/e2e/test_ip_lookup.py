@@ -90,6 +90,21 @@ class IpLookupTest(unittest.TestCase):
         self.assertEqual(self.look_up("8.8.4.4"), {"done": True})
         self.assertEqual(self.results(), [MAIN_RESULT, REFERENCE_1, REFERENCE_2])
 
+    def test_timed_out_lookups_leave_no_threads_behind(self):
+        """A fetch given up on is cancelled: ten lookups against the silent server leave the
+        program with the threads that one left."""
+        self.server.set_mode("silent")
+        self.assertEqual(self.look_up("1.2.3.4", wait_ms=(TIME_OUT_S + 5) * 1000), {"done": True})
+        after_one = self.d.threads()
+        for n in range(9):
+            self.assertEqual(self.look_up(f"1.2.3.{n + 5}", wait_ms=(TIME_OUT_S + 5) * 1000), {"done": True})
+        self.assertEqual(len(self.server.take_requests()), 10)
+        counts = []
+        settled = kvharness.wait_until(lambda: counts.append(self.d.threads()) or counts[-1] <= after_one,
+                                       timeout=TIME_OUT_S * 3)
+        self.assertTrue(settled, f"{counts[-1]} threads after ten lookups, {after_one} after one")
+        self.assertEqual(self.results(), ["", "", ""])
+
     def test_an_error_page_or_an_oversized_reply_gives_empty_boxes(self):
         for mode in ("error", "oversized"):
             with self.subTest(mode=mode):

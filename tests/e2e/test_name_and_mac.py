@@ -6,7 +6,6 @@ import json
 import re
 import time
 import unittest
-from pathlib import Path
 
 import kvharness
 import layout_source
@@ -58,23 +57,6 @@ def remove_class_subkeys(d):
 
 def reg_sz(text):
     return {"type": "REG_SZ", "hex": (text.encode("gbk") + b"\0").hex(), "text": text}
-
-
-def host_adapter_addresses():
-    """The physical addresses of the host's network interfaces (which Wine reports as the
-    computer's adapters), loopback left out, in the order of their interface numbers, formatted
-    as Windows formats them."""
-    interfaces = []
-    for device in Path("/sys/class/net").iterdir():
-        try:
-            if (device / "type").read_text().strip() == "772":  # loopback
-                continue
-            index = int((device / "ifindex").read_text())
-            address = (device / "address").read_text().strip()
-        except OSError:
-            continue
-        interfaces.append((index, address.upper().replace(":", "-")))
-    return [address for _, address in sorted(interfaces)]
 
 
 def saved_names(d):
@@ -145,7 +127,7 @@ class NameAndMacTest(unittest.TestCase):
         self.assertEqual(list(self.temp.iterdir()), [], "the temporary file is removed")
 
     def expected_mac_box(self, before):
-        addresses = host_adapter_addresses()
+        addresses = kvharness.host_adapter_addresses()
         return addresses[-1] if addresses else before
 
     def test_1_typed_name_is_written_with_its_blanks_then_the_outcome_shows(self):
@@ -201,6 +183,23 @@ class NameAndMacTest(unittest.TestCase):
                          f">正在写入新 MAC地址<{address}>....写入成功\r\n"
                          ">正在重启设备网卡....重启失败\r\n")
         self.assertEqual(self.d.text(self.ids["编辑框9"]), self.expected_mac_box("不变"))
+
+    def test_5_without_a_pci_subkey_nothing_is_written_or_restarted(self):
+        remove_class_subkeys(self.d)
+        # PCI devices only outside 0001 to 0010, and one subkey inside that is none.
+        without_pci = {"0000": SUBKEYS["0000"], "0001": {"ComponentId": "ms_pppoeminiport"},
+                       "0011": SUBKEYS["0011"]}
+        for subkey, values in without_pci.items():
+            for name, data in values.items():
+                self.d.reg_set(rf"{CLASS_KEY}\{subkey}", name, "REG_SZ", data)
+        address = "0A1B2C3D4E5F"
+        self.d.settext(self.ids["编辑框9"], address)
+        self.click_mac_button("按钮2")
+        for n in range(12):
+            self.assertIsNone(self.d.reg_get(rf"{CLASS_KEY}\{n:04d}", "networkaddress"), n)
+        self.assertEqual(self.env.tool_calls("devcon"), [])
+        self.assertEqual(self.new_output().decode("gbk"), f">正在写入新 MAC地址<{address}>....写入失败\r\n")
+        self.assertEqual(self.d.text(self.ids["编辑框9"]), self.expected_mac_box(address))
 
 
 class WithoutStandardOutputTest(unittest.TestCase):

@@ -15,11 +15,17 @@ STARTUP_PAGE = 5
 FILE_NAME_BOX = 1148   # the file name box of the common open-file dialog
 LONG_COMMAND = "C:\\长路径\\" + "x" * 300 + ".exe"   # more than 255 bytes
 
+LONG_NAME_300 = "长名" + "n" * 296                 # 300 bytes
+LONGEST_NAME = "最" * 16383                       # 32,766 bytes
 # Name, type, data. "AAA长命令" comes first in Wine's enumeration (by name), before the others.
 CURRENT_USER = [("AAA长命令", "REG_SZ", LONG_COMMAND),
                 ("腾讯QQ", "REG_SZ", '"C:\\Program Files\\Tencent\\QQ.exe" /background'),
                 ("同名", "REG_SZ", "cu.exe"),
-                ("数字", "REG_DWORD", "0x00636261")]
+                ("数字", "REG_DWORD", "0x00636261"),
+                # Names longer than the 255 bytes a first read takes, up to the registry's limit
+                # of 16,383 characters, in GBK twice as many bytes.
+                (LONG_NAME_300, "REG_SZ", "n300.exe"),
+                (LONGEST_NAME, "REG_SZ", "longest.exe")]
 LOCAL_MACHINE = [("同名", "REG_SZ", "lm.exe"),
                  ("输入法", "REG_SZ", "C:\\Windows\\ime.exe -s"),
                  ("Zeta", "REG_SZ", "z.exe")]
@@ -138,6 +144,8 @@ class StartupItemsTest(unittest.TestCase):
         self.assertEqual(self.rows().count(["同名", "cu.exe"]) + self.rows().count(["同名", "lm.exe"]), 2)
         self.assertLess(self.row_of("同名", "cu.exe"), self.row_of("同名", "lm.exe"))
         self.assertIn(["数字", "abc"], self.rows())
+        self.assertIn([LONG_NAME_300, "n300.exe"], self.rows())
+        self.assertIn([LONGEST_NAME, "longest.exe"], self.rows())
 
     def test_2_delete_asks_and_with_yes_removes_the_name_from_both_keys(self):
         self.refresh_through_delete()

@@ -71,6 +71,9 @@ class StartupSequenceTest(unittest.TestCase):
             self.assertRegex(block[1], r"^第\d+个网卡信息：$")
             for line, label in zip(block[2:7], ["网卡名称：", "物理地址：", "局域网IP：", "子网掩码：", "默认网关："]):
                 self.assertTrue(line.startswith(label), line)
+        # One block per adapter that Windows lists, in its order.
+        self.assertEqual([block[3] for block in blocks],
+                         ["物理地址：" + address for address in kvharness.host_adapter_addresses()])
         if blocks:
             self.assertEqual("物理地址：" + self.text("编辑框9"), blocks[-1][3], "the last adapter's MAC")
 

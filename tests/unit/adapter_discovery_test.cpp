@@ -104,6 +104,31 @@ TEST_F(AdapterTest, ConnectionTestIsASubstringTest) {
   EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{"Short"}));
 }
 
+// The connection's name is sought as it is, letter case counting, in ipconfig's output up to its
+// first zero byte.
+TEST_F(AdapterTest, TheConnectionNameMustStandInTheOutputBeforeItsFirstZeroByteInItsOwnCase) {
+  using namespace std::string_literals;
+  const struct {
+    const char* what;
+    std::string output;
+    bool listed;
+  } cases[] = {
+      {"as it is", "Ethernet adapter Local Area Connection:\r\n", true},
+      {"in other letters", "Ethernet adapter local area connection:\r\n", false},
+      {"in capitals", "Ethernet adapter LOCAL AREA CONNECTION:\r\n", false},
+      {"after a zero byte", "Windows IP Configuration\r\n\0Ethernet adapter Local Area Connection:\r\n"s, false},
+      {"before a zero byte", "Ethernet adapter Local Area Connection:\r\n\0garbage"s, true},
+  };
+  Seed({"0000", "Intel PRO/1000", "{L}", "PCI\\VEN_8086", "Local Area Connection"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    IpconfigPrints(c.output);
+    korvane::DiscoverAdapters(program);
+    EXPECT_TEXT_EQ(ComboItems(), (std::vector<std::string>{c.listed ? "Intel PRO/1000" : "未发现网卡信息"}));
+    EXPECT_EQ(program.globals.adapterGuids.Count(), c.listed ? 1 : 0);
+  }
+}
+
 TEST_F(AdapterTest, NothingListedLeavesTheNotFoundItemSelectedAndTheStatusAlone) {
   ui.SetTransparentLabelCaption(透明标签1, "之前");
   ui.SetIpBoxAddress(IP编辑框3, "10.0.0.1");
@@ -304,6 +329,10 @@ TEST_F(DiscoveryExclusion, ARefreshNestedInATicksDiscoveryDoesNothing) {
   EXPECT_EQ(ui.TimerInterval(时钟1), 0);
 }
 
+std::vector<std::string> Texts(const korvane::Array<rt::Text>& array) {
+  return std::vector<std::string>(array.begin(), array.end());
+}
+
 TEST_F(DiscoveryExclusion, HandlersRacingTheWorkerNeitherDeadlockNorCorruptTheArrays) {
   for (int n = 0; n < 4; ++n) {
     Seed({"000" + std::to_string(n), "NIC" + std::to_string(n), "{" + std::to_string(n) + "}",
@@ -318,12 +347,19 @@ TEST_F(DiscoveryExclusion, HandlersRacingTheWorkerNeitherDeadlockNorCorruptTheAr
       if (i % 10 == 0) korvane::RefreshAdapterPanel(program);
     }
     ui.JoinThreads();
+
+    // What the round left, with no discovery run to tidy up: the last discovery's list and
+    // arrays whole and parallel. A refresh whose tick is still to come has emptied the box and
+    // left the arrays, unless the worker's discovery ran after it.
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::vector<std::string> listed = {"NIC0", "NIC1", "NIC2", "NIC3"};
+    if (ui.TimerInterval(时钟1) == 0 || !ComboItems().empty()) {
+      EXPECT_TEXT_EQ(ComboItems(), listed);
+    }
+    EXPECT_TEXT_EQ(Texts(program.globals.adapterGuids), (std::vector<std::string>{"{0}", "{1}", "{2}", "{3}"}));
+    EXPECT_TEXT_EQ(Texts(program.globals.adapterDeviceIds), (std::vector<std::string>{"ID0", "ID1", "ID2", "ID3"}));
+    EXPECT_TRUE(ui.RuntimeErrors().empty());
   }
-  korvane::DiscoverAdapters(program);
-  EXPECT_EQ(ComboItems().size(), 4u);
-  EXPECT_EQ(program.globals.adapterGuids.Count(), 4);
-  EXPECT_EQ(program.globals.adapterDeviceIds.Count(), 4);
-  EXPECT_TRUE(ui.RuntimeErrors().empty());
 }
 
 }  // namespace

@@ -140,6 +140,24 @@ TEST_F(CanvasButtons, TheButtonShowsThePictureOfItsState) {
   }
 }
 
+// The rule both backends show pictures by, for every combination of the three conditions.
+TEST(ImageButtonStates, DisabledAboveAllThenHeldDownThenPointerOver) {
+  using S = ImageButtonState;
+  const struct {
+    bool disabled, heldDown, pointerOver;
+    S shown;
+  } cases[] = {
+      {false, false, false, S::Normal},   {false, false, true, S::Hot},
+      {false, true, false, S::Pressed},   {false, true, true, S::Pressed},
+      {true, false, false, S::Disabled},  {true, false, true, S::Disabled},
+      {true, true, false, S::Disabled},   {true, true, true, S::Disabled},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rt::ShownButtonState(c.disabled, c.heldDown, c.pointerOver), c.shown)
+        << c.disabled << c.heldDown << c.pointerOver;
+  }
+}
+
 TEST(Pictures, EncodeAndDecodeKeepEveryPixel) {
   rt::Pixels pixels{3, 2, {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0xFFFFFF}};
   const std::optional<rt::Pixels> back = rt::DecodePicture(rt::EncodePicture(pixels));

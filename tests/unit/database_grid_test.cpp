@@ -67,6 +67,55 @@ TEST(Database, WhatIsNoSoundRecordFileOpensAsATableWithoutRecords) {
   }
 }
 
+// Files whose size, asked apart from the read, tells of the file as it was before it changed.
+class ChangingFiles final : public rt::Files {
+ public:
+  ChangingFiles(long long sizeBefore, rt::ByteArray contentsNow)
+      : sizeBefore_(sizeBefore), contents_(std::move(contentsNow)) {}
+  int reads = 0;
+
+  Text SpecialFolderPath(int) override { return "C:\\Temp\\"; }
+  Text GetProgramFolder() override { return "C:\\Korvane"; }
+  long long FileSize(const Text&) override { return sizeBefore_; }
+  rt::ByteArray ReadFileBytes(const Text&) override {
+    ++reads;
+    return contents_;
+  }
+  bool RemoveFile(const Text&) override { return false; }
+  Text TempFileName(const Text&) override { return {}; }
+  bool FileExists(const Text&) override { return true; }
+  Text FindFileName(const Text&, int) override { return {}; }
+  void EndFileSearch() override {}
+
+ private:
+  long long sizeBefore_;
+  rt::ByteArray contents_;
+};
+
+TEST(Database, TheFileIsReadOnceAndJudgedOnWhatWasRead) {
+  const rt::ByteArray sound = *rt::BuildListFile({"a", "b"});
+  const rt::ByteArray soundButLarge =
+      *rt::BuildListFile({Text(static_cast<std::size_t>(rt::kMaxRecordFileSize), 'x')});
+  const struct {
+    const char* what;
+    long long sizeBefore;
+    rt::ByteArray now;
+    int records;
+  } cases[] = {
+      {"grown past the largest table since its size was taken", 16, soundButLarge, 0},
+      {"cut down to a sound table since its size was taken", rt::kMaxRecordFileSize + 1, sound, 2},
+      {"gone since its size was taken", static_cast<long long>(sound.size()), {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChangingFiles files(c.sizeBefore, c.now);
+    rt::headless::HeadlessDatabase database(files);
+    EXPECT_EQ(database.OpenDatabase("C:\\Korvane\\filelist.edb", "filelist"), c.records > 0);
+    EXPECT_EQ(database.DatabaseRecordCount(), c.records);
+    EXPECT_EQ(files.reads, 1);
+  }
+}
+
 TEST(Grid, RowsCellsCursorAndBar) {
   rt::headless::HeadlessBackend backend;
   backend.windows.LoadWindow(ui::main::MainWindowLayout());

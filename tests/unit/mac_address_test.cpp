@@ -112,17 +112,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChoiceCase{"LowerCase", {{"0003", "pci\\ven_10ec&dev_8168"}}, "0003", "pci\\ven_10ec"},
         ChoiceCase{"NoAmpersand", {{"0004", "PCI\\VEN_1AF4DEV_1000"}}, "0004", "PCI\\VEN_1AF4DEV_1000"},
-        ChoiceCase{"Subkey0010", {{"0001", "PCI\\VEN_1&X"}, {"0010", "PCI\\VEN_2&Y"}}, "0010", "PCI\\VEN_2"},
-        ChoiceCase{"BeforeAndAfterTheTen", {{"0000", "PCI\\VEN_0&X"}, {"0011", "PCI\\VEN_11&X"}}, "0000", ""},
-        ChoiceCase{"NotQuitePci", {{"0002", "PCI\\VE"}, {"0003", "PCI-VEN_1&X"}, {"0004", "ACPI\\VEN_1&X"}},
-                   "0000", ""}),
+        ChoiceCase{"Subkey0010", {{"0001", "PCI\\VEN_1&X"}, {"0010", "PCI\\VEN_2&Y"}}, "0010", "PCI\\VEN_2"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.what); });
 
-TEST_F(MacAddress, NoPciSubkeyGivesSubkey0000AndTwoBlanksBeforeTheRedirection) {
-  ui.Click(按钮2);
-  EXPECT_EQ(Written("0000"), "");  // the empty box writes the empty text
-  EXPECT_EQ(CommandLines(), (std::vector<std::string>{"cmd.exe /c  DevCon restart =net  >C:\\Temp\\kv1.tmp"}));
+std::string WithoutPciCaseName(const ::testing::TestParamInfo<std::vector<std::pair<std::string, std::string>>>& info) {
+  const char* names[] = {"NoComponentId", "PciOnlyOutsideTheTen", "NotQuitePci"};
+  return names[info.index];
 }
+
+// Subkeys none of which is a PCI device among 0001 to 0010.
+class MacAddressWithoutPci
+    : public MacAddress,
+      public ::testing::WithParamInterface<std::vector<std::pair<std::string, std::string>>> {};
+
+TEST_P(MacAddressWithoutPci, NothingIsWrittenOrRestartedAndTheWriteIsReportedFailed) {
+  for (const auto& [subkey, id] : GetParam()) ComponentId(subkey, id);
+  network.SetAdapters({Adapter("A", "00-11-22-33-44-55")});
+  ui.Type(编辑框9, "0A1B2C3D4E5F");
+  ui.Click(按钮2);
+
+  for (const char* subkey : {"0000", "0001", "0002", "0003", "0004", "0010", "0011"}) {
+    EXPECT_EQ(Written(subkey), "<missing>") << subkey;
+  }
+  EXPECT_EQ(CommandLines(), std::vector<std::string>{});
+  EXPECT_EQ(console.Pieces(), (std::vector<Piece>{{">正在写入新 MAC地址<0A1B2C3D4E5F>....", 0x07},
+                                                   {"写入失败\r\n", 0x0C}}));
+  EXPECT_EQ(console.Attribute(), 0x07);
+  EXPECT_TEXT_EQ(ui.State(编辑框9).text, "00-11-22-33-44-55");  // the box is refreshed all the same
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subkeys, MacAddressWithoutPci,
+    ::testing::Values(std::vector<std::pair<std::string, std::string>>{},
+                      std::vector<std::pair<std::string, std::string>>{{"0000", "PCI\\VEN_0&X"},
+                                                                       {"0011", "PCI\\VEN_11&X"}},
+                      std::vector<std::pair<std::string, std::string>>{{"0002", "PCI\\VE"},
+                                                                       {"0003", "PCI-VEN_1&X"},
+                                                                       {"0004", "ACPI\\VEN_1&X"}}),
+    WithoutPciCaseName);
 
 TEST_F(MacAddress, StoredAddressesAreReportedInSubkeyOrderBeforeAnythingElse) {
   StoredAddress("0001", "00E04C123456");
@@ -206,6 +233,10 @@ TEST(CmdMetacharacters, OnlyWholeCharactersCount) {
   EXPECT_FALSE(korvane::HoldsCmdMetacharacter(""));
   EXPECT_FALSE(korvane::HoldsCmdMetacharacter("PCI\\VEN_\x81\x7C\x81\x5E"));  // trail bytes | and ^
   EXPECT_TRUE(korvane::HoldsCmdMetacharacter("PCI\\VEN_\x81\x7C|"));
+  // A stray lead byte hides nothing that cannot close a character.
+  for (const char* after : {"\"", "%", "&", "<", ">", "(", ")", "!", "\r", "\n"}) {
+    EXPECT_TRUE(korvane::HoldsCmdMetacharacter(std::string("PCI\\VEN_\x81") + after)) << after;
+  }
   for (char c : std::string("\"%^&|<>()!\r\n")) {
     EXPECT_TRUE(korvane::HoldsCmdMetacharacter(std::string("PCI\\VEN_") + c)) << int(c);
   }
@@ -261,10 +292,11 @@ TEST_F(MacAddress, ARandomAddressIsTwelveDigitsWithPairsFrom11To99) {
 }
 
 TEST_F(MacAddress, TheRandomPairsStandInTheOrderTheyWereDrawn) {
+  ComponentId("0001", "PCI\\VEN_8086&DEV_100E");
   random.ScriptDraws({11, 99, 12, 98, 50});
   ui.Type(编辑框9, "不用");
   ui.Click(按钮3);
-  EXPECT_EQ(Written("0000"), "001199129850");
+  EXPECT_EQ(Written("0001"), "001199129850");
   EXPECT_TEXT_EQ(console.Pieces()[0].text, ">正在写入新 MAC地址<001199129850>....");
 }
 

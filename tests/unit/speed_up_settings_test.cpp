@@ -55,6 +55,19 @@ TEST_F(SpeedUpTest, WritesTheFiveValuesAsNumbersAlsoOverTextAndSaysSoEachTime) {
   }
 }
 
+TEST_F(SpeedUpTest, TheValuesAreWrittenInTheirOrderEachOnce) {
+  ui.Click(按钮65);
+  EXPECT_TEXT_EQ(registry.Writes(),
+                 (std::vector<rt::Text>{
+                     "3\\control panel\\desktop\\autoendtasks",
+                     "3\\control panel\\desktop\\hungapptimeout",
+                     "4\\system\\currentcontrolset\\control\\waittokillservicetimeout",
+                     "3\\control panel\\desktop\\menushowdelay",
+                     "4\\system\\currentcontrolset\\control\\session manager\\memory management\\"
+                     "prefetchparameters\\enableprefetcher",
+                 }));
+}
+
 TEST_F(SpeedUpTest, ARefusedWriteLeavesThatValueWritesTheOthersAndSaysSo) {
   struct Case {
     int deniedRoot;

@@ -50,6 +50,12 @@ class StartupItems : public ProgramTest {
 
 const std::string kLong300(300, 'L');
 const std::string kName300 = std::string(299, 'n') + "N";
+// 16,383 characters of two bytes each.
+const std::string kChinese16383 = [] {
+  std::string name;
+  for (int i = 0; i < 16383; ++i) name += "启";
+  return name;
+}();
 
 TEST_F(StartupItems, EnumerationListsEveryValueInOrderWhateverItsSizeOrType) {
   rt::ByteArray binary(300, 'b');  // no zero byte at all
@@ -78,6 +84,9 @@ TEST_F(StartupItems, EnumerationListsEveryValueInOrderWhateverItsSizeOrType) {
       {"a name of exactly 254 and one of 255 characters",
        {{std::string(254, 'a'), sz("1")}, {std::string(255, 'b'), sz("2")}, {"c", sz("3")}},
        {std::string(254, 'a') + " => 1", std::string(255, 'b') + " => 2", "c => 3"}},
+      {"names of the registry's longest, 16,383 characters, in ASCII and in Chinese",
+       {{std::string(16383, 'a'), sz("1")}, {kChinese16383, sz("2")}, {"c", sz("3")}},
+       {std::string(16383, 'a') + " => 1", kChinese16383 + " => 2", "c => 3"}},
       {"number values: their bytes up to the first zero",
        {{"abc", number(0x00636261)}, {"one", number(0x12)}, {"zero", number(0)}, {"after", sz("x")}},
        {"abc => abc", "one => \x12", "zero => ", "after => x"}},

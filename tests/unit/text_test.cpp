@@ -66,6 +66,36 @@ TEST(TextCommands, FindGivesOneBasedPositionsOrMinusOne) {
   EXPECT_EQ(FindTextLast("abc", "x"), -1);
 }
 
+// A lead byte pairs only with a byte that can close a character (0x40..0xFE but 0x7F); before
+// anything else it stands alone, and the byte after it is a character of its own.
+TEST(TextCommands, ALeadByteBeforeAByteThatClosesNoCharacterStandsAlone) {
+  struct Find {
+    Text text, sought;
+    int found, foundLast;
+  } finds[] = {
+      {"\x81>x", ">", 2, 2},
+      {"\x81\"", "\"", 2, 2},
+      {"\x81\nA", "\n", 2, 2},
+      {"\x81\x7F", "\x7F", 2, 2},
+      {"a>\x81>", ">", 2, 4},
+      {"\xFE\x3F\xFE\x3F", "?", 2, 4},
+      // Trail bytes still belong to their characters: 0x81 0x40 is "乇", 0x81 0x3E is no character.
+      {"\x81\x40@", "@", 3, 3},
+      {"\x81\x3E\x81\x40", "\x81\x40", 3, 3},
+  };
+  for (const Find& f : finds) {
+    SCOPED_TRACE(testing_support::Utf8(f.text));
+    EXPECT_EQ(FindText(f.text, f.sought), f.found);
+    EXPECT_EQ(FindTextLast(f.text, f.sought), f.foundLast);
+  }
+  EXPECT_EQ(SplitText("x\x81,y", ","), (std::vector<Text>{"x\x81", "y"}));
+  EXPECT_EQ(SplitText("\x81\"a\x81\"", "\""), (std::vector<Text>{"\x81", "a\x81", ""}));
+  EXPECT_TEXT_EQ(TrimText("a\x81\r\n"), "a\x81");
+  EXPECT_TEXT_EQ(TrimText("a\x81 \t"), "a\x81");
+  EXPECT_TEXT_EQ(ReplaceSubText("\x81<\x81<", "<", "."), "\x81.\x81.");
+  EXPECT_TEXT_EQ(FoldTextCase("\x81\x0A" "A\x81" "B"), "\x81\x0A" "a\x81" "B");
+}
+
 TEST(TextCommands, ReplaceSplitTrimRepeat) {
   EXPECT_TEXT_EQ(ReplaceSubText("x[a]x[b]", "x[", ""), "a]b]");
   EXPECT_TEXT_EQ(ReplaceSubText("aaaa", "a", "b", 2, 2), "abba");

@@ -115,10 +115,14 @@ TEST_F(LauncherTest, TheRegistrationButtonsSaySoOnlyWithTheFileThereAndRegeditSt
     bool regeditStarts;
     const char* message;
     int flags;
+    const char* contents = "REGEDIT4\r\n";
   };
   const Case cases[] = {
       {按钮68, "添加管理员取得所有权.reg", true, true, "右键添加管理员取得所有权成功", 0},
       {按钮69, "删除添加管理员取得所有权.reg", true, true, "删除右键添加管理员取得所有权成功", 0},
+      // An empty file is there all the same: what it holds is the registry editor's matter.
+      {按钮68, "添加管理员取得所有权.reg", true, true, "右键添加管理员取得所有权成功", 0, ""},
+      {按钮69, "删除添加管理员取得所有权.reg", true, true, "删除右键添加管理员取得所有权成功", 0, ""},
       {按钮68, "添加管理员取得所有权.reg", false, true, "注册表文件未找到或无法运行", 0x30},
       {按钮69, "删除添加管理员取得所有权.reg", false, true, "注册表文件未找到或无法运行", 0x30},
       {按钮68, "添加管理员取得所有权.reg", true, false, "注册表文件未找到或无法运行", 0x30},
@@ -126,9 +130,10 @@ TEST_F(LauncherTest, TheRegistrationButtonsSaySoOnlyWithTheFileThereAndRegeditSt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(c.file) + (c.filePresent ? " present" : " missing") +
+                 (c.filePresent && *c.contents == '\0' ? " and empty" : "") +
                  (c.regeditStarts ? ", regedit starts" : ", no regedit"));
     if (c.filePresent) {
-      files.WriteFile(c.file, "REGEDIT4\r\n");
+      files.WriteFile(c.file, c.contents);
     } else {
       files.RemoveFile(c.file);
     }

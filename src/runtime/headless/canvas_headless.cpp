@@ -109,7 +109,7 @@ void HeadlessCanvas::CanvasDrawText(ComponentRef canvas, int x, int y, const Tex
   const int byteWidth = height / 2;
   int left = x;
   for (std::size_t i = 0; i < text.size();) {
-    const bool wide = IsGbkLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+    const bool wide = GbkCharacterLength(text, i) == 2;
     const int width = byteWidth * (wide ? 2 : 1);
     if (text[i] != ' ') Fill(s->image, left + 1, y + 1, left + width - 1, y + height - 1, s->text);
     left += width;
@@ -150,15 +150,8 @@ std::optional<Pixels> HeadlessCanvas::ButtonPicture(ComponentRef button, ImageBu
 
 std::optional<Pixels> HeadlessCanvas::ShownPicture(ComponentRef button, bool pointerOver,
                                                    bool heldDown) {
-  ImageButtonState state = ImageButtonState::Normal;
-  if (ui_.GetInt(button, IntProperty::Disabled) == 1) {
-    state = ImageButtonState::Disabled;
-  } else if (heldDown) {
-    state = ImageButtonState::Pressed;
-  } else if (pointerOver) {
-    state = ImageButtonState::Hot;
-  }
-  return ButtonPicture(button, state);
+  const bool disabled = ui_.GetInt(button, IntProperty::Disabled) == 1;
+  return ButtonPicture(button, ShownButtonState(disabled, heldDown, pointerOver));
 }
 
 }  // namespace rt::headless

@@ -139,9 +139,15 @@ std::optional<RegistryValue> HeadlessRegistry::Find(const Text& keyPath, const T
 }
 
 bool HeadlessRegistry::Store(const Text& keyPath, const Text& name, RegistryValue value) {
+  writes_.push_back(keyPath + "\\" + Fold(name));
   if (WritesDenied(keyPath, name)) return false;
   keys_[keyPath].Put(name, std::move(value), false);
   return true;
+}
+
+std::vector<Text> HeadlessRegistry::Writes() {
+  std::lock_guard lock(mutex_);
+  return writes_;
 }
 
 bool HeadlessRegistry::RegistryItemExists(int root, const Text& path) {

@@ -38,6 +38,9 @@ class HeadlessRegistry final : public Registry, public LogsCalls {
   // Runs at every RegQueryValueExA, before it reads (to change a value between two queries).
   void BeforeEachQuery(std::function<void()> hook);
   std::optional<RegistryValue> Value(int root, const Text& key, const Text& name);
+  // Every value write the program made or tried, refused ones too, in order: the root's code, the
+  // key path and the value name, joined by backslashes, in lower case ("3\\control panel\\desktop\\x").
+  std::vector<Text> Writes();
 
   // --- Registry ------------------------------------------------------------------------------
   bool RegistryItemExists(int root, const Text& path) override;
@@ -88,6 +91,7 @@ class HeadlessRegistry final : public Registry, public LogsCalls {
   std::set<Text> denied_;
   std::set<std::pair<Text, Text>> deniedValues_;  // folded key path and value name
   std::function<void()> beforeQuery_;
+  std::vector<Text> writes_;
   std::map<RegKey, OpenKey> open_;
   RegKey nextHandle_ = 0x1000;
 };

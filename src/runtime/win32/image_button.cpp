@@ -30,14 +30,8 @@ void ImageButton::SetPicture(ImageButtonState state, const ByteArray& picture) {
 }
 
 void ImageButton::Draw(const DRAWITEMSTRUCT& item) const {
-  ImageButtonState state = ImageButtonState::Normal;
-  if ((item.itemState & ODS_DISABLED) != 0) {
-    state = ImageButtonState::Disabled;
-  } else if ((item.itemState & ODS_SELECTED) != 0) {
-    state = ImageButtonState::Pressed;
-  } else if (hot_) {
-    state = ImageButtonState::Hot;
-  }
+  const ImageButtonState state = ShownButtonState((item.itemState & ODS_DISABLED) != 0,
+                                                  (item.itemState & ODS_SELECTED) != 0, hot_);
   const Bitmap& picture = pictures_[static_cast<int>(state)];
   if (!picture) {
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));

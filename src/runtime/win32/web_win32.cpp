@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "runtime/win32/gbk.h"
 #include "runtime/win32/handles.h"
@@ -27,9 +29,49 @@ UniqueInternet OpenSession() {
   return session;
 }
 
-// The whole GET, on the calling thread; empty when there is no reply, the reply is too long or
-// the time is up.
-ByteArray Get(HINTERNET session, const std::wstring& url) {
+// The connection and the request of the fetch under way. The fetch thread opens them and closes
+// them when the fetch ends; a caller that stops waiting closes them first (on Windows this ends a
+// request that still waits for a silent server), and the fetch then closes at once whatever it
+// opens later.
+class FetchHandles {
+ public:
+  FetchHandles() = default;
+  FetchHandles(const FetchHandles&) = delete;
+  FetchHandles& operator=(const FetchHandles&) = delete;
+  ~FetchHandles() { Close(false); }
+
+  // Takes `handle` over; nullptr when the fetch has been cancelled (the handle is closed then).
+  HINTERNET Keep(HINTERNET handle) {
+    if (handle == nullptr) return nullptr;
+    std::lock_guard lock(mutex_);
+    if (cancelled_) {
+      WinHttpCloseHandle(handle);
+      return nullptr;
+    }
+    open_.push_back(handle);
+    return handle;
+  }
+  // Closes what is open, the request before its connection; with `cancel`, for good.
+  void Close(bool cancel) {
+    std::lock_guard lock(mutex_);
+    cancelled_ = cancelled_ || cancel;
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it) WinHttpCloseHandle(*it);
+    open_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<HINTERNET> open_;
+  bool cancelled_ = false;
+};
+
+// The whole GET, on the calling thread; empty when there is no reply, the reply is too long, the
+// time is up or the fetch is cancelled. The handles it opens are `handles`', closed when it ends.
+ByteArray Get(HINTERNET session, const std::wstring& url, FetchHandles& handles) {
+  struct CloseAtEnd {
+    FetchHandles& handles;
+    ~CloseAtEnd() { handles.Close(false); }
+  } closeAtEnd{handles};
   const ULONGLONG deadline = GetTickCount64() + kFetchTimeoutMs;
   URL_COMPONENTS parts{};
   parts.dwStructSize = sizeof(parts);
@@ -45,21 +87,27 @@ ByteArray Get(HINTERNET session, const std::wstring& url) {
   if (path.empty()) path = L"/";
 
   if (session == nullptr) return {};
-  const UniqueInternet connection(WinHttpConnect(session, host.c_str(), parts.nPort, 0));
-  if (!connection) return {};
+  const HINTERNET connection = handles.Keep(WinHttpConnect(session, host.c_str(), parts.nPort, 0));
+  if (connection == nullptr) return {};
   const DWORD secure = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
-  const UniqueInternet request(WinHttpOpenRequest(connection.Get(), L"GET", path.c_str(), nullptr,
-                                                  WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
-                                                  secure));
-  if (!request ||
-      !WinHttpSendRequest(request.Get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA,
-                          0, 0, 0) ||
-      !WinHttpReceiveResponse(request.Get(), nullptr)) {
+  const HINTERNET request =
+      handles.Keep(WinHttpOpenRequest(connection, L"GET", path.c_str(), nullptr, WINHTTP_NO_REFERER,
+                                      WINHTTP_DEFAULT_ACCEPT_TYPES, secure));
+  if (request == nullptr) return {};
+  // The wait for the reply's headers has a time-out of its own, apart from the four of the
+  // session. Wine keeps waiting on a silent server until it runs out, closed handles or not;
+  // Windows ends the wait when the caller cancels.
+  DWORD responseTimeout = kFetchTimeoutMs;
+  WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &responseTimeout,
+                   sizeof responseTimeout);
+  if (!WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,
+                          0) ||
+      !WinHttpReceiveResponse(request, nullptr)) {
     return {};
   }
   DWORD announced = 0;
   DWORD announcedSize = sizeof(announced);
-  if (WinHttpQueryHeaders(request.Get(), WINHTTP_QUERY_CONTENT_LENGTH | WINHTTP_QUERY_FLAG_NUMBER,
+  if (WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_LENGTH | WINHTTP_QUERY_FLAG_NUMBER,
                           WINHTTP_HEADER_NAME_BY_INDEX, &announced, &announcedSize,
                           WINHTTP_NO_HEADER_INDEX) &&
       announced > static_cast<DWORD>(kMaxReplyBytes)) {
@@ -74,7 +122,7 @@ ByteArray Get(HINTERNET session, const std::wstring& url) {
     const std::size_t at = body.size();
     body.resize(at + kChunk);
     DWORD read = 0;
-    if (!WinHttpReadData(request.Get(), body.data() + at, static_cast<DWORD>(kChunk), &read)) return {};
+    if (!WinHttpReadData(request, body.data() + at, static_cast<DWORD>(kChunk), &read)) return {};
     body.resize(at + read);
     if (read == 0) break;
     if (body.size() > static_cast<std::size_t>(kMaxReplyBytes)) return {};
@@ -82,8 +130,8 @@ ByteArray Get(HINTERNET session, const std::wstring& url) {
   return body;
 }
 
-// WinHTTP does not always keep to its time-outs (Wine waits for a silent server's answer as long
-// as the connection stands), so the caller waits this long at the most.
+// WinHTTP does not always keep to its time-outs, so the caller waits this long at the most and
+// then cancels the fetch.
 constexpr int kCallerWaitMs = kFetchTimeoutMs + 500;
 
 }  // namespace
@@ -96,6 +144,7 @@ struct Win32Web::FetchThread {
   UniqueHandle done{CreateEventW(nullptr, FALSE, FALSE, nullptr)};  // the fetch asked has ended
   std::wstring url;
   ByteArray body;
+  FetchHandles handles;
   std::atomic<bool> quit{false};
 
   static DWORD WINAPI Main(void* parameter) {
@@ -106,7 +155,7 @@ struct Win32Web::FetchThread {
     while (WaitForSingleObject(t.wake.Get(), INFINITE) == WAIT_OBJECT_0 && !t.quit) {
       try {
         if (!session) session = OpenSession();
-        t.body = Get(session.Get(), t.url);
+        t.body = Get(session.Get(), t.url, t.handles);
       } catch (...) {
         t.body.clear();  // out of memory: no reply
       }
@@ -119,6 +168,11 @@ struct Win32Web::FetchThread {
   void End() {
     quit = true;
     SetEvent(wake.Get());
+  }
+  // Cancels the fetch under way, so that the thread is done with it soon, and asks it to end.
+  void Cancel() {
+    handles.Close(true);
+    End();
   }
 };
 
@@ -147,7 +201,7 @@ ByteArray Win32Web::HttpGetBytes(const Text& url) {
   fetcher->url = ToWide(url);
   SetEvent(fetcher->wake.Get());
   if (!uiThread_.WaitFor(fetcher->done.Get(), kCallerWaitMs)) {
-    fetcher->End();  // left to end on its own; the next fetch gets a thread of its own
+    fetcher->Cancel();  // the next fetch gets a thread of its own
     return {};
   }
   ByteArray body = std::move(fetcher->body);

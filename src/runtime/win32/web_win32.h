@@ -19,7 +19,8 @@ class Win32Web final : public Web {
 
   // The fetch runs on a fetch thread; the caller waits for it through the UiThread, so that a
   // fetch on the user-interface thread still serves the discovery worker's control updates. A
-  // fetch that has not ended by the time-out is left to its thread, which then ends on its own.
+  // fetch that has not ended by the time-out is cancelled: its request and connection are closed,
+  // and its thread ends once WinHTTP has let go of them.
   ByteArray HttpGetBytes(const Text& url) override;
 
  private:

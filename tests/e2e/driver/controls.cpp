@@ -12,7 +12,8 @@
 namespace kv {
 namespace {
 
-constexpr size_t kMaxItemChars = 1024;
+// As long as a registry value name can be (16,383 characters), with room to spare.
+constexpr size_t kMaxItemChars = 16384;
 
 enum class Kind { ListBox, ComboBox, Tab, ListView, Tree, Header, IpBox, Other };
 

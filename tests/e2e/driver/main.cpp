@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <cstdlib>
 #include <functional>
@@ -254,6 +255,19 @@ const std::map<std::string, Command>& Commands() {
                    if (!PostMessageW(window, WM_CLOSE, 0, 0)) throw Failure("cannot post WM_CLOSE");
                    return json::Bool(true);
                  }}},
+      {"threads", {"threads   (the number of threads the program has now)",
+                   [](Session& s, const Args&) {
+                     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+                     if (snapshot == INVALID_HANDLE_VALUE) throw Failure("no thread snapshot");
+                     long long count = 0;
+                     THREADENTRY32 entry{};
+                     entry.dwSize = sizeof entry;
+                     for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+                       if (entry.th32OwnerProcessID == s.Pid()) ++count;
+                     }
+                     CloseHandle(snapshot);
+                     return json::Int(count);
+                   }}},
       {"acp", {"acp",
                [](Session&, const Args&) {
                  return json::Object().Add("acp", json::Int(GetACP())).Add("oemcp", json::Int(GetOEMCP())).Str();

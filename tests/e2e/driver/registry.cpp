@@ -202,7 +202,8 @@ std::string RegistryListJson(const std::string& key, bool values) {
     return std::string(json::kNull);
   std::vector<std::string> names;
   for (DWORD i = 0;; ++i) {
-    char name[16384];
+    // The longest name, 16,383 characters, takes up to two GBK bytes a character.
+    char name[16383 * 2 + 1];
     DWORD size = sizeof name;
     LONG rc = values ? RegEnumValueA(k.Get(), i, name, &size, nullptr, nullptr, nullptr, nullptr)
                      : RegEnumKeyExA(k.Get(), i, name, &size, nullptr, nullptr, nullptr, nullptr);

@@ -156,6 +156,7 @@ class JournalWindows final : public Journaled<rt::Windows> {
   }
   void ProcessPendingEvents() override { real_.ProcessPendingEvents(); }
   void FocusComponent(rt::ComponentRef c) override { real_.FocusComponent(c); }
+  void BringToFront(rt::ComponentRef c) override { real_.BringToFront(c); }
   int ShowMessage(const Text& t, int f, const Text& title) override { return real_.ShowMessage(t, f, title); }
   Text GetText(rt::ComponentRef c) override { return real_.GetText(c); }
   void SetText(rt::ComponentRef c, const Text& t) override {

@@ -1,5 +1,6 @@
 // One open registry key (after 7-Zip's NWindows::NRegistry::CKey): closed by the destructor.
-// Names and texts are GBK and go to the A functions as they are.
+// Names and texts are GBK; they reach the W functions through an explicit code-page-936
+// conversion, so that what is stored does not depend on the system's ANSI code page.
 #pragma once
 
 #include <windows.h>

@@ -44,6 +44,7 @@ GREEN, RED = 0x0A, 0x0C
 SERVICE_PAGE = 3
 SERVICES_DONE = "清理完毕！稍后请手动重启计算机生效"
 SERVICE_STEPS = 130
+RESTORE_BATCH = "恢复系统默认服务.bat"
 
 
 def seed_class_subkeys(d):
@@ -243,14 +244,14 @@ class FromAConsoleTest(unittest.TestCase):
 
     DEFAULT = 0x1E  # yellow on blue: not a colour the program could assume
 
-    def run_in_console(self, stand_in, actions):
-        """Starts the program from a console whose default attribute is DEFAULT, with the stand-in
-        (name, output) in place, runs actions(driver, ids) on it, closes it and gives what the
-        console shows."""
+    def run_in_console(self, stand_in, actions, program=None):
+        """Starts the program (the build's, or the Windows path `program`) from a console whose
+        default attribute is DEFAULT, in the program's folder, with the stand-in (name, output) in
+        place, runs actions(driver, ids) on it, closes it and gives what the console shows."""
         env = kvharness.current()
         layout = layout_source.load()
         ids = {name: layout.control(name).id for name in (
-            "计算机名_编辑框", "按钮4", "编辑框9", "按钮2", "功能选择夹", "按钮9")}
+            "计算机名_编辑框", "按钮4", "编辑框9", "按钮2", "功能选择夹", "按钮9", "按钮66")}
         host, d = env.driver(), env.driver()
         dump = env.unix_path(r"C:\kvconsole.json")
         dump.unlink(missing_ok=True)
@@ -258,9 +259,10 @@ class FromAConsoleTest(unittest.TestCase):
         try:
             seed_class_subkeys(d)
             env.stand_in(*stand_in)
-            korvane = "Z:" + str(env.korvane).replace("/", "\\")
+            korvane = program or "Z:" + str(env.korvane).replace("/", "\\")
+            folder = korvane.rpartition("\\")[0]
             host.start(env.program("kvconsole.exe"), r"C:\kvconsole.json", hex(self.DEFAULT),
-                       f'cmd /c start "" /wait "{korvane}"')
+                       f'cmd /c cd /d "{folder}" && start "" /wait "{korvane}"')
             d.attach(CAPTION, 30000)
             actions(d, ids)
             d.close_window()
@@ -292,10 +294,14 @@ class FromAConsoleTest(unittest.TestCase):
             [[">正在指定新计算机名称《KV-CON》.... ", plain], ["修改完毕", GREEN]],
         ])
 
-    def test_hidden_runs_after_a_change_show_nothing_in_the_console(self):
+    def test_hidden_runs_and_shown_batches_after_a_change_show_nothing_in_the_console(self):
         # The name change makes the program write into the prompt's console; the sc runs of
-        # 开始优化 that follow are hidden, and what they print must not reach that console.
+        # 开始优化 that follow are hidden, the restore batch of 还原系统默认服务 is shown in a
+        # console of its own, and what they print must not reach the prompt's.
         env = kvharness.current()
+        program, folder = env.program_folder("kvconsoleprog")
+        marker = folder / "restored.txt"
+        (folder / RESTORE_BATCH).write_bytes(b"@echo off\r\necho RESTORE BATCH\r\necho ran>restored.txt\r\n")
 
         def actions(d, ids):
             d.settext(ids["计算机名_编辑框"], "KV-HIDE")
@@ -306,9 +312,11 @@ class FromAConsoleTest(unittest.TestCase):
             self.assertEqual(d.click(ids["按钮9"], wait_ms=180000)["msgbox"]["text"], SERVICES_DONE)
             d.answer("ok")
             self.assertEqual(len(env.tool_calls("sc")), SERVICE_STEPS)
+            self.assertEqual(d.click(ids["按钮66"]), {"done": True})
+            self.assertTrue(kvharness.wait_until(marker.exists))
 
         try:
-            rows = self.run_in_console(("sc", "[SC] ChangeServiceConfig SUCCESS\r\n"), actions)
+            rows = self.run_in_console(("sc", "[SC] ChangeServiceConfig SUCCESS\r\n"), actions, program)
         finally:
             env.remove_stand_in("sc")
         self.assertEqual(rows, [

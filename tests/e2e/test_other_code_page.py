@@ -10,6 +10,9 @@ import layout_source
 CAPTION = "KorvaneV3.0"
 SERVICE_PAGE = 3
 JUNK_PAGE = 4
+STARTUP_PAGE = 5
+CU_RUN = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+STARTUP_ITEM = ("中文启动项", r"C:\程序\启动.exe")
 CLASS_KEY = r"HKLM\SYSTEM\CurrentControlSet\Control\Class\{4D36E972-E325-11CE-BFC1-08002BE10318}"
 PROGRAM = "kvcodepage"
 TEMP_FOLDER = r"C:\临时文件"
@@ -35,7 +38,7 @@ class InAnotherCodePageTest(unittest.TestCase):
     def setUpClass(cls):
         layout = layout_source.load()
         cls.ids = {name: layout.control(name).id for name in (
-            "功能选择夹", "计算机名_编辑框", "按钮4", "编辑框9", "按钮2", *BATCHES)}
+            "功能选择夹", "计算机名_编辑框", "按钮4", "编辑框9", "按钮2", "超级列表框1", *BATCHES)}
         cls.other = kvharness.current().other_prefix("en_US.UTF-8")
         cls.program, cls.folder = cls.other.program_folder(PROGRAM)
         cls.other.stand_in_beside(cls.folder, "devcon", RESTARTED)
@@ -51,6 +54,8 @@ class InAnotherCodePageTest(unittest.TestCase):
         for name, data in (("DriverDesc", "KV NIC"), ("NetCfgInstanceId", "{KV}"), ("MatchingDeviceId", DEVICE)):
             cls.d.reg_set(key, name, "REG_SZ", data)
         cls.d.reg_set(rf"{CLASS_KEY}\0001", "ComponentId", "REG_SZ", DEVICE + "&DEV_100E")
+        cls.d.reg_del(CU_RUN)
+        cls.d.reg_set(CU_RUN, STARTUP_ITEM[0], "REG_SZ", STARTUP_ITEM[1])
         for variable in ("TMP", "TEMP"):
             cls.d.setenv(variable, TEMP_FOLDER)
         cls.start()
@@ -106,6 +111,10 @@ class InAnotherCodePageTest(unittest.TestCase):
         self.d.kill()
         type(self).start()
         self.assertEqual(self.d.text(self.ids["计算机名_编辑框"]), COMPUTER_NAME)
+
+    def test_4_a_chinese_run_key_value_is_listed_as_it_is(self):
+        self.d.select(self.ids["功能选择夹"], STARTUP_PAGE)
+        self.assertIn(list(STARTUP_ITEM), self.d.listview(self.ids["超级列表框1"])["rows"])
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/registry.h"
@@ -50,32 +51,43 @@ bool RegistryKey::ValueExists(const Text& name) const {
              ERROR_SUCCESS;
 }
 
-LONG RegistryKey::QueryText(const Text& name, Text& text) const {
-  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
-  const std::wstring wideName = ToWide(name);
-  DWORD type = 0;
+LONG QueryValueData(HKEY key, const wchar_t* name, DWORD& type, std::vector<BYTE>& data) {
+  DWORD valueType = 0;
   DWORD size = 0;
-  LONG status = RegQueryValueExW(key_, wideName.c_str(), nullptr, &type, nullptr, &size);
-  std::vector<wchar_t> data;
+  LONG status = RegQueryValueExW(key, name, nullptr, &valueType, nullptr, &size);
+  std::vector<BYTE> bytes;
   // The value may grow between the two calls: ask again with the size Windows gives.
   for (int attempt = 0; attempt < 4 && status == ERROR_SUCCESS; ++attempt) {
-    data.assign(static_cast<std::size_t>(size) / sizeof(wchar_t) + 2, L'\0');
+    bytes.assign(size, 0);
     DWORD got = size;
-    status = RegQueryValueExW(key_, wideName.c_str(), nullptr, &type,
-                              reinterpret_cast<BYTE*>(data.data()), &got);
+    status = RegQueryValueExW(key, name, nullptr, &valueType, bytes.data(), &got);
     if (status == ERROR_MORE_DATA) {
       size = got;
       status = ERROR_SUCCESS;
       continue;
     }
     if (status != ERROR_SUCCESS) return status;
-    if (type != REG_SZ && type != REG_EXPAND_SZ && type != REG_MULTI_SZ) return ERROR_INVALID_DATA;
-    // Up to the first zero: the whole text, or the first string of a multi-string.
-    data.resize(static_cast<std::size_t>(got) / sizeof(wchar_t) + 1, L'\0');
-    text = ToGbk(data.data(), static_cast<int>(std::wstring_view(data.data()).size()));
+    bytes.resize(got);
+    type = valueType;
+    data = std::move(bytes);
     return ERROR_SUCCESS;
   }
   return status == ERROR_SUCCESS ? ERROR_MORE_DATA : status;
+}
+
+LONG RegistryKey::QueryText(const Text& name, Text& text) const {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  DWORD type = 0;
+  std::vector<BYTE> data;
+  const LONG status = QueryValueData(key_, ToWide(name).c_str(), type, data);
+  if (status != ERROR_SUCCESS) return status;
+  if (type != REG_SZ && type != REG_EXPAND_SZ && type != REG_MULTI_SZ) return ERROR_INVALID_DATA;
+  // Up to the first zero: the whole text, or the first string of a multi-string.
+  const std::wstring_view stored(reinterpret_cast<const wchar_t*>(data.data()),
+                                 data.size() / sizeof(wchar_t));
+  const std::wstring_view first = stored.substr(0, stored.find(L'\0'));
+  text = ToGbk(first.data(), static_cast<int>(first.size()));
+  return ERROR_SUCCESS;
 }
 
 LONG RegistryKey::QueryDword(const Text& name, DWORD& value) const {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "runtime/text.h"
 
 namespace rt::win32 {
@@ -35,6 +37,10 @@ class RegistryKey {
  private:
   HKEY key_ = nullptr;
 };
+
+// The whole data of a value (null `name`: the key's unnamed value) as the W function gives it,
+// texts in UTF-16; asked again while the value grows. On failure `type` and `data` are unchanged.
+LONG QueryValueData(HKEY key, const wchar_t* name, DWORD& type, std::vector<BYTE>& data);
 
 // The predefined key of a root code of the registry commands (1 HKCR, 2 HKCC, 3 HKCU, 4 HKLM,
 // 5 HKU); null for any other code.

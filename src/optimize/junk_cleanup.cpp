@@ -60,8 +60,11 @@ void CleanJunkPath(Program& p, const Text& entry) {
       for (; !name.empty(); name = p.files.FindFileName()) names.push_back(name);
       int left = 0;
       for (const Text& found : names) {
-        p.files.RemoveFile(folder + found);
-        if (p.files.FileExists(folder + found)) ++left;
+        // The path of the folder and the name is not enough: a name that ends in a dot or a
+        // blank would be taken as another file.
+        const Text path = p.files.FoundFilePath(folder, found);
+        p.files.RemoveFile(path);
+        if (p.files.FileExists(path)) ++left;
       }
       status = left == 0 ? Text("全部清除") : rt::ToText(left) + "个文件无法清除";
     }

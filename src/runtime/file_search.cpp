@@ -14,6 +14,12 @@ bool SplitSearchPattern(const Text& pattern, SearchPattern& parts) {
   return FindText(parts.folder, "*") == -1 && FindText(parts.folder, "?") == -1;
 }
 
+bool HoldsWildcard(const Text& path) {
+  const Text prefix = kVerbatimPathPrefix;
+  const std::size_t from = path.rfind(prefix, 0) == 0 ? prefix.size() : 0;
+  return path.find_first_of("*?", from) != Text::npos;
+}
+
 bool SearchYields(const Text& longName, std::uint32_t attributes, const Text& namePattern,
                   int attributeMask) {
   if (longName == "." || longName == "..") return false;

@@ -14,6 +14,13 @@ inline constexpr int kAttributeSystem = 0x04;
 inline constexpr int kAttributeFolder = 0x10;
 inline constexpr int kAttributeArchive = 0x20;
 
+// The prefix of a path that Windows takes exactly as written: no trailing dot or blank dropped,
+// no "." or ".." resolved, no "/" read as a backslash.
+inline constexpr const char* kVerbatimPathPrefix = "\\\\?\\";
+
+// Whether a path holds a wildcard ("*" or "?") after any verbatim prefix: no Windows name does.
+bool HoldsWildcard(const Text& path);
+
 // A search pattern cut at its last backslash: the folder part (with that backslash; "" when there
 // is none: the current folder) and the name part, which holds the wildcards.
 struct SearchPattern {

@@ -42,6 +42,10 @@ class Files {
   virtual Text FindFileName(const Text& pattern = {}, int attributeMask = 0) = 0;
   // Ends the running search, if there is one.
   virtual void EndFileSearch() = 0;
+  // The path of the entry `name` that a search of `folder` (a search pattern's folder part)
+  // yielded, in a form that names exactly that entry: Windows drops a trailing dot or blank of
+  // an ordinary path's last name, so the ordinary path of a found "x." names the file "x".
+  virtual Text FoundFilePath(const Text& folder, const Text& name) = 0;
 };
 
 }  // namespace rt

@@ -69,7 +69,62 @@ def current():
     return _current
 
 
-class Environment:
+class Prefix:
+    """What every prefix of a run offers: its paths, program folders in it, and the stand-ins'
+    answers and call log in its C:\\kvtools (found through KVTOOL_DIR)."""
+
+    def unix_path(self, windows_path):
+        """C:\\x\\y inside the prefix, Z:\\x as the host's /x."""
+        drive, _, rest = windows_path.partition(":")
+        rest = rest.lstrip("\\").replace("\\", "/")
+        if drive.upper() == "Z":
+            return Path("/") / rest
+        return self.prefix / f"drive_{drive.lower()}" / rest
+
+    def program_folder(self, name):
+        """A new folder C:\\<name> in the prefix holding a copy of korvane.exe, for tests of the
+        files the program keeps beside itself: (the program's Windows path, the folder's unix
+        path)."""
+        folder = self.unix_path("C:\\" + name)
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        shutil.copyfile(self.korvane, folder / "korvane.exe")
+        return "C:\\" + name + "\\korvane.exe", folder
+
+    def stand_in_beside(self, folder, name, output=b"", exit_code=0):
+        """The scripted tool as `name`.exe in the unix folder `folder` (where a program started
+        from there, or cmd in it, finds it first), answering as set_stand_in_answer says."""
+        self.unix_path(STAND_IN_DIR).mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(self.program("kvtool.exe"), Path(folder) / f"{name}.exe")
+        self.set_stand_in_answer(name, output, exit_code)
+
+    def set_stand_in_answer(self, name, output=b"", exit_code=0, hang_ms=0):
+        """What the stand-in `name` prints and ends with; with `hang_ms` it first waits that long
+        (a tool that hangs)."""
+        folder = self.unix_path(STAND_IN_DIR)
+        if isinstance(output, str):
+            output = output.encode("gbk")
+        (folder / f"{name}.out").write_bytes(output)
+        (folder / f"{name}.exit").write_text(str(exit_code))
+        sleep = folder / f"{name}.sleep"
+        if hang_ms:
+            sleep.write_text(str(hang_ms))
+        else:
+            sleep.unlink(missing_ok=True)
+
+    def tool_calls(self, name=None):
+        """The stand-ins' calls in order: dicts {name, args, cmdline, cwd}."""
+        log = self.unix_path(STAND_IN_DIR) / CALL_LOG
+        if not log.exists():
+            return []
+        calls = [json.loads(line) for line in log.read_text(encoding="utf-8").splitlines() if line]
+        return [c for c in calls if name is None or c["name"] == name.lower()]
+
+    def clear_tool_calls(self):
+        (self.unix_path(STAND_IN_DIR) / CALL_LOG).unlink(missing_ok=True)
+
+
+class Environment(Prefix):
     def __init__(self, build_dir, run_dir):
         self.build_dir = Path(build_dir).resolve()
         self.tools_dir = self.build_dir / "e2e"
@@ -197,24 +252,6 @@ class Environment:
         self._drivers.append(driver)
         return driver
 
-    def unix_path(self, windows_path):
-        """C:\\x\\y inside the prefix, Z:\\x as the host's /x."""
-        drive, _, rest = windows_path.partition(":")
-        rest = rest.lstrip("\\").replace("\\", "/")
-        if drive.upper() == "Z":
-            return Path("/") / rest
-        return self.prefix / f"drive_{drive.lower()}" / rest
-
-    def program_folder(self, name):
-        """A new folder C:\\<name> in the prefix holding a copy of korvane.exe, for tests of the
-        files the program keeps beside itself: (the program's Windows path, the folder's unix
-        path)."""
-        folder = self.unix_path("C:\\" + name)
-        shutil.rmtree(folder, ignore_errors=True)
-        folder.mkdir(parents=True)
-        shutil.copyfile(self.korvane, folder / "korvane.exe")
-        return "C:\\" + name + "\\korvane.exe", folder
-
     def screenshot(self, path):
         path = Path(path)
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -268,33 +305,7 @@ class Environment:
         return [self.unix_path(r"C:\windows\system32") / f"{name}.exe",
                 self.unix_path(r"C:\windows") / f"{name}.exe"]
 
-    def set_stand_in_answer(self, name, output=b"", exit_code=0, hang_ms=0):
-        """What the stand-in `name` prints and ends with; with `hang_ms` it first waits that long
-        (a tool that hangs)."""
-        folder = self.unix_path(STAND_IN_DIR)
-        if isinstance(output, str):
-            output = output.encode("gbk")
-        (folder / f"{name}.out").write_bytes(output)
-        (folder / f"{name}.exit").write_text(str(exit_code))
-        sleep = folder / f"{name}.sleep"
-        if hang_ms:
-            sleep.write_text(str(hang_ms))
-        else:
-            sleep.unlink(missing_ok=True)
-
-    def tool_calls(self, name=None):
-        """The stand-ins' calls in order: dicts {name, args, cmdline, cwd}."""
-        log = self.unix_path(STAND_IN_DIR) / CALL_LOG
-        if not log.exists():
-            return []
-        calls = [json.loads(line) for line in log.read_text(encoding="utf-8").splitlines() if line]
-        return [c for c in calls if name is None or c["name"] == name.lower()]
-
-    def clear_tool_calls(self):
-        (self.unix_path(STAND_IN_DIR) / CALL_LOG).unlink(missing_ok=True)
-
-
-class OtherPrefix:
+class OtherPrefix(Prefix):
     """A prefix beside the environment's own, with another locale: drivers and programs run in
     it as in the first."""
 

@@ -4,7 +4,6 @@ deletes the files, and moves the bar to 100; 按钮61 starts the cleanup batch b
 
 import shutil
 import subprocess
-import time
 import unittest
 
 import kvharness
@@ -117,6 +116,24 @@ class JunkCleanupTest(unittest.TestCase):
         self.assertEqual([status for _, status in rows],
                          ["找不到文件", "找不到文件", "无法清除", "找不到文件", "1个文件无法清除", "找不到文件", "找不到文件"])
 
+    def test_a_found_name_goes_as_itself_and_one_gbk_cannot_hold_is_never_reported_gone(self):
+        junk = self.env.unix_path(JUNK)
+        # "a." as \\?\ makes it (an ordinary path of it names "a"), beside "a"; in a folder of its
+        # own, a file whose name GBK cannot hold (Hangul).
+        files = {"dots/a.": True, "dots/a": False, "wide/한글.tmp": False}
+        for name in files:
+            path = junk / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(b"junk")
+        rows = [(JUNK + "dots\\*.", "全部清除"), (JUNK + "wide\\*", "找不到文件")]
+        program = self.copy_program()
+        self.build_list([entry for entry, _ in rows], self.folder / "filelist.edb")
+        self.start(program)
+
+        self.assertEqual(self.clean(), [[entry, status] for entry, status in rows])
+        for name, goes in files.items():
+            self.assertEqual((junk / name).exists(), not goes, name)
+
     def test_a_damaged_list_leaves_the_grid_empty_and_every_file(self):
         junk = self.env.unix_path(JUNK)
         junk.mkdir(parents=True)
@@ -159,12 +176,13 @@ class JunkCleanupTest(unittest.TestCase):
         marker = PROGRAM_DIR + "\\marker.txt"
         (self.folder / BATCH).write_bytes(f"@echo off\r\necho ran>>{marker}\r\n".encode("gbk"))
         self.start(program)
-        for _ in range(2):
-            self.assertEqual(self.d.click(self.ids["按钮61"]), {"done": True})
         marker_file = self.env.unix_path(marker)
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline and (not marker_file.exists() or marker_file.read_bytes().count(b"ran") < 2):
-            time.sleep(0.2)
+        runs = lambda: marker_file.read_bytes().count(b"ran") if marker_file.exists() else 0
+        # A click once the earlier copy has written: two copies appending to one file at the same
+        # moment would keep one another out of it.
+        for n in (1, 2):
+            self.assertEqual(self.d.click(self.ids["按钮61"]), {"done": True})
+            self.assertTrue(kvharness.wait_until(lambda: runs() >= n))
         self.assertEqual(marker_file.read_bytes().split(), [b"ran", b"ran"])
         self.d.no_msgbox()
 

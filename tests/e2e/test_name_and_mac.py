@@ -40,6 +40,10 @@ NOT_RESTARTED = "PCI\\VEN_1AF4&DEV_1000\\3&13C0B0C5&0&18: Requires reboot\r\nNo 
 TEMP_FOLDER = r"C:\kv temp"
 
 GREEN, RED = 0x0A, 0x0C
+SERVICE_PAGE = 3
+SERVICES_DONE = "清理完毕！稍后请手动重启计算机生效"
+SERVICE_STEPS = 130
+RESTORE_BATCH = "恢复系统默认服务.bat"
 
 
 def seed_class_subkeys(d):
@@ -239,26 +243,27 @@ class FromAConsoleTest(unittest.TestCase):
 
     DEFAULT = 0x1E  # yellow on blue: not a colour the program could assume
 
-    def test_progress_text_reaches_the_console_in_its_colours(self):
+    def run_in_console(self, stand_in, actions, program=None):
+        """Starts the program (the build's, or the Windows path `program`) from a console whose
+        default attribute is DEFAULT, in the program's folder, with the stand-in (name, output) in
+        place, runs actions(driver, ids) on it, closes it and gives what the console shows."""
         env = kvharness.current()
         layout = layout_source.load()
-        ids = {name: layout.control(name).id for name in ("计算机名_编辑框", "按钮4", "编辑框9", "按钮2")}
+        ids = {name: layout.control(name).id for name in (
+            "计算机名_编辑框", "按钮4", "编辑框9", "按钮2", "功能选择夹", "按钮9", "按钮66")}
         host, d = env.driver(), env.driver()
         dump = env.unix_path(r"C:\kvconsole.json")
         dump.unlink(missing_ok=True)
         saved = saved_names(d)
         try:
             seed_class_subkeys(d)
-            env.stand_in("devcon", RESTARTED)
-            korvane = "Z:" + str(env.korvane).replace("/", "\\")
+            env.stand_in(*stand_in)
+            korvane = program or "Z:" + str(env.korvane).replace("/", "\\")
+            folder = korvane.rpartition("\\")[0]
             host.start(env.program("kvconsole.exe"), r"C:\kvconsole.json", hex(self.DEFAULT),
-                       f'cmd /c start "" /wait "{korvane}"')
+                       f'cmd /c cd /d "{folder}" && start "" /wait "{korvane}"')
             d.attach(CAPTION, 30000)
-            d.settext(ids["编辑框9"], "0A1B2C3D4E5F")
-            self.assertEqual(d.click(ids["按钮2"], wait_ms=20000), {"done": True})
-            d.settext(ids["计算机名_编辑框"], "KV-CON")
-            self.assertEqual(d.click(ids["按钮4"])["msgbox"]["text"], "修改成功")
-            d.answer("ok")
+            actions(d, ids)
             d.close_window()
             self.assertEqual(host.wait_exit(60000), 0)
             shown = json.loads(dump.read_text(encoding="utf-8"))
@@ -268,8 +273,19 @@ class FromAConsoleTest(unittest.TestCase):
             host.close()
             d.close()
         self.assertEqual(shown["exitCode"], 0)
+        return shown["rows"]
+
+    def test_progress_text_reaches_the_console_in_its_colours(self):
+        def actions(d, ids):
+            d.settext(ids["编辑框9"], "0A1B2C3D4E5F")
+            self.assertEqual(d.click(ids["按钮2"], wait_ms=20000), {"done": True})
+            d.settext(ids["计算机名_编辑框"], "KV-CON")
+            self.assertEqual(d.click(ids["按钮4"])["msgbox"]["text"], "修改成功")
+            d.answer("ok")
+
+        rows = self.run_in_console(("devcon", RESTARTED), actions)
         plain = self.DEFAULT
-        self.assertEqual(shown["rows"][:5], [
+        self.assertEqual(rows[:5], [
             [[">原网卡地址为：00-E0-4C-12-34-56", plain]],
             [[">原网卡地址为：00-11----", plain]],
             [[">正在写入新 MAC地址<0A1B2C3D4E5F>....", plain], ["写入成功", GREEN]],
@@ -277,6 +293,34 @@ class FromAConsoleTest(unittest.TestCase):
             [[">正在指定新计算机名称《KV-CON》.... ", plain], ["修改完毕", GREEN]],
         ])
 
+    def test_hidden_runs_and_shown_batches_after_a_change_show_nothing_in_the_console(self):
+        # The name change makes the program write into the prompt's console; the sc runs of
+        # 开始优化 that follow are hidden, the restore batch of 还原系统默认服务 is shown in a
+        # console of its own, and what they print must not reach the prompt's.
+        env = kvharness.current()
+        program, folder = env.program_folder("kvconsoleprog")
+        marker = folder / "restored.txt"
+        (folder / RESTORE_BATCH).write_bytes(b"@echo off\r\necho RESTORE BATCH\r\necho ran>restored.txt\r\n")
+
+        def actions(d, ids):
+            d.settext(ids["计算机名_编辑框"], "KV-HIDE")
+            self.assertEqual(d.click(ids["按钮4"])["msgbox"]["text"], "修改成功")
+            d.answer("ok")
+            d.select(ids["功能选择夹"], SERVICE_PAGE)
+            env.clear_tool_calls()
+            self.assertEqual(d.click(ids["按钮9"], wait_ms=180000)["msgbox"]["text"], SERVICES_DONE)
+            d.answer("ok")
+            self.assertEqual(len(env.tool_calls("sc")), SERVICE_STEPS)
+            self.assertEqual(d.click(ids["按钮66"]), {"done": True})
+            self.assertTrue(kvharness.wait_until(marker.exists))
+
+        try:
+            rows = self.run_in_console(("sc", "[SC] ChangeServiceConfig SUCCESS\r\n"), actions, program)
+        finally:
+            env.remove_stand_in("sc")
+        self.assertEqual(rows, [
+            [[">正在指定新计算机名称《KV-HIDE》.... ", self.DEFAULT], ["修改完毕", GREEN]],
+        ])
 
 if __name__ == "__main__":
     unittest.main()

@@ -241,6 +241,26 @@ class StartupItemsTest(unittest.TestCase):
                 self.assertEqual(self.d.msgbox()["text"], "请确认删除?")
                 self.d.answer("no")
 
+    def test_6_a_chosen_path_gbk_cannot_hold_is_taken_by_its_short_path(self):
+        # Hangul is not in GBK; Wine gives such names short ones in ASCII, long names or not.
+        for name in ("한국어테스트프로그램", "한글"):
+            chosen = CHOSEN_FILE.replace("自启动", name)
+            self.env.unix_path(chosen).write_bytes(name.encode("utf-8"))
+            with self.subTest(chosen):
+                _, c = self.open_dialog("超级按钮_添加")
+                self.d.settext(c["编辑框_文件路径"], "typed.exe")
+                self.d.click(c["按钮_打开"], wait_ms=1000)
+                self.choose_in_file_dialog(chosen)
+                self.assertTrue(kvharness.wait_until(lambda: not [
+                    w for w in self.d.windows() if w["class"] == "#32770"]), "the file dialog closes")
+                # Read once the browse handler has returned: the box's thread answers only then.
+                shown = self.d.text(c["编辑框_文件路径"])
+                self.d.click(c["超级按钮_取消"])
+                self.wait_dialog_closed()
+                self.assertRegex(shown, r"^C:\\[ -~]+\.EXE$")
+                # The path shown names the file chosen.
+                read = self.d.run(f'cmd /c type "{shown}"')
+                self.assertEqual(bytes.fromhex(read["stdoutHex"]), name.encode("utf-8"))
 
 if __name__ == "__main__":
     unittest.main()

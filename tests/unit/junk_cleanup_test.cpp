@@ -115,6 +115,36 @@ TEST_F(JunkCleanup, APatternWithoutABackslashWorksInTheCurrentFolder) {
                  (std::vector<Text>{"C:\\Korvane\\c.tmp", "C:\\Korvane\\filelist.edb", "C:\\Work\\held.tmp"}));
 }
 
+TEST_F(JunkCleanup, AFoundNameThatEndsInADotOrABlankIsRemovedAndTestedAsItselfNotAsTheShorterName) {
+  // Made under the prefix that keeps Windows from dropping the trailing dot or blank.
+  struct Case {
+    Text made;     // the found file
+    Text other;    // the file an ordinary path of it would name
+    bool held;     // the found file cannot be removed
+    Text pattern;  // matches the found file only
+    Text status;
+  } cases[] = {
+      {"\\\\?\\C:\\Dots\\a.", "C:\\Dots\\a", false, "C:\\Dots\\*.", "全部清除"},
+      {"\\\\?\\C:\\Blank\\b ", "C:\\Blank\\b", false, "C:\\Blank\\b *", "全部清除"},
+      {"\\\\?\\C:\\Held\\c.", "C:\\Held\\c", true, "C:\\Held\\*.", "1个文件无法清除"},
+      {"\\\\?\\C:\\Missing\\d.", "", true, "C:\\Missing\\*.", "1个文件无法清除"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.pattern));
+    for (const Text& path : files.FilePaths()) files.RemoveFile(path);
+    Junk(c.made);
+    if (!c.other.empty()) Junk(c.other);
+    if (c.held) files.HoldOpen(c.made);
+    WriteList({c.pattern});
+    ui.Click(按钮64);
+    EXPECT_TEXT_EQ(Statuses(), (std::vector<Text>{c.status}));
+    EXPECT_EQ(files.HasFile(c.made), c.held);
+    if (!c.other.empty()) {
+      EXPECT_TRUE(files.HasFile(c.other));
+    }
+  }
+}
+
 TEST_F(JunkCleanup, TheBarMovesByTheShareOfRowsDoneWhateverTheRowsMatch) {
   Junk("C:\\Junk\\a.log");
   Junk("C:\\Junk\\b.tmp");

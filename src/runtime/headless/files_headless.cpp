@@ -12,6 +12,8 @@ Text Fold(const Text& text) { return FoldTextCase(text); }
 Text FolderOf(const Text& path) { return TextLeft(path, FindTextLast(path, "\\")); }
 Text NameOf(const Text& path) { return path.substr(FolderOf(path).size()); }
 
+const Text kVerbatimPrefix = kVerbatimPathPrefix;
+
 }  // namespace
 
 HeadlessFiles::HeadlessFiles() {
@@ -20,8 +22,19 @@ HeadlessFiles::HeadlessFiles() {
 }
 
 Text HeadlessFiles::Resolve(const Text& path) const {
+  // A path of this form is taken as it is written.
+  if (path.rfind(kVerbatimPrefix, 0) == 0) return path.substr(kVerbatimPrefix.size());
   const bool absolute = (path.size() >= 2 && path[1] == ':') || (!path.empty() && path[0] == '\\');
-  return absolute || path.empty() ? path : currentFolder_ + path;
+  Text resolved = absolute || path.empty() ? path : currentFolder_ + path;
+  // As Windows: the last name loses its trailing dots and blanks ("." and ".." excepted).
+  const Text name = NameOf(resolved);
+  if (name != "." && name != "..") {
+    while (!resolved.empty() && resolved.size() > FolderOf(resolved).size() &&
+           (resolved.back() == '.' || resolved.back() == ' ')) {
+      resolved.pop_back();
+    }
+  }
+  return resolved;
 }
 
 HeadlessFiles::Entry* HeadlessFiles::Find(const Text& path) {
@@ -138,7 +151,7 @@ bool HeadlessFiles::RemoveFile(const Text& path) {
 
 bool HeadlessFiles::FileExists(const Text& path) {
   std::lock_guard lock(mutex_);
-  return path.find_first_of("*?") == Text::npos && Find(path) != nullptr;
+  return !HoldsWildcard(path) && Find(path) != nullptr;
 }
 
 Text HeadlessFiles::FindFileName(const Text& pattern, int attributeMask) {
@@ -169,6 +182,11 @@ void HeadlessFiles::EndFileSearch() {
   searching_ = false;
   found_.clear();
   next_ = 0;
+}
+
+Text HeadlessFiles::FoundFilePath(const Text& folder, const Text& name) {
+  std::lock_guard lock(mutex_);
+  return kVerbatimPrefix + Resolve(folder.empty() ? currentFolder_ : folder) + name;
 }
 
 // "kv1.tmp", "kv2.tmp", ... in the folder, passing over names that are taken.

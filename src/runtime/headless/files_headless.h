@@ -1,4 +1,5 @@
-// An in-memory file store for tests: paths case-insensitive as in Windows, folders, attributes,
+// An in-memory file store for tests: paths case-insensitive as in Windows, a trailing dot or blank
+// of a path's last name dropped unless the path begins with "\\?\", folders, attributes,
 // 8.3 short names and files held open by another program, a current folder for relative paths,
 // and special folders a test may move.
 #pragma once
@@ -48,6 +49,7 @@ class HeadlessFiles final : public Files {
   bool FileExists(const Text& path) override;
   Text FindFileName(const Text& pattern, int attributeMask) override;
   void EndFileSearch() override;
+  Text FoundFilePath(const Text& folder, const Text& name) override;
 
  private:
   struct Entry {

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <utility>
 #include <vector>
 
 #include "runtime/win32/gbk.h"
@@ -30,10 +31,14 @@ bool LayoutWindow::ShowOpenFileDialog(std::uint32_t control) {
   // Runs its own message loop: the program's other events (and the calls other threads send
   // here) go on meanwhile. Cancelled, or failed (CommDlgExtendedError() non-zero), the name stays.
   if (!GetOpenFileNameW(&request)) return false;
+  // A path GBK cannot hold would read as another path ("?" in it): its short path serves when
+  // GBK holds that, otherwise the choice counts as none.
+  Text chosenPath;
+  if (!ToGbkPath(file.data(), chosenPath)) return false;
   // Looked up again: the window may have lost its controls while the dialog was open.
   Control* chosen = Find(control);
   if (chosen == nullptr) return false;
-  chosen->fileName = ToGbk(file.data());
+  chosen->fileName = std::move(chosenPath);
   return true;
 }
 

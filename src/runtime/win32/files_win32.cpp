@@ -20,18 +20,18 @@ Text WithBackslash(Text path) {
 }  // namespace
 
 Text Win32Files::SpecialFolderPath(int kind) {
-  char buffer[MAX_PATH + 1] = {};
+  wchar_t buffer[MAX_PATH + 1] = {};
+  DWORD length = 0;
   if (kind == kSystemFolder) {
-    const UINT length = GetSystemDirectoryA(buffer, MAX_PATH + 1);
-    if (length == 0 || length > MAX_PATH) return {};
-    return WithBackslash(Text(buffer, length));
+    length = GetSystemDirectoryW(buffer, MAX_PATH + 1);
+  } else if (kind == kTempFolder) {
+    length = GetTempPathW(MAX_PATH + 1, buffer);
+  } else {
+    return {};
   }
-  if (kind == kTempFolder) {
-    const DWORD length = GetTempPathA(MAX_PATH + 1, buffer);
-    if (length == 0 || length > MAX_PATH) return {};
-    return WithBackslash(Text(buffer, length));
-  }
-  return {};
+  Text path;
+  if (length == 0 || length > MAX_PATH || !ToGbkPath(std::wstring(buffer, length), path)) return {};
+  return WithBackslash(path);
 }
 
 Text Win32Files::GetProgramFolder() {
@@ -47,19 +47,21 @@ Text Win32Files::GetProgramFolder() {
     path.resize(path.size() * 2);  // the path was cut short
   }
   const std::size_t slash = path.find_last_of(L'\\');
-  return slash == std::wstring::npos ? Text() : ToGbk(path.substr(0, slash));
+  Text folder;
+  if (slash == std::wstring::npos || !ToGbkPath(path.substr(0, slash), folder)) return {};
+  return folder;
 }
 
 long long Win32Files::FileSize(const Text& path) {
   WIN32_FILE_ATTRIBUTE_DATA attributes{};
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return -1;
+  if (!GetFileAttributesExW(ToWide(path).c_str(), GetFileExInfoStandard, &attributes)) return -1;
   if ((attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return -1;
   return (static_cast<long long>(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow;
 }
 
 ByteArray Win32Files::ReadFileBytes(const Text& path) {
   const HANDLE opened =
-      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return {};
   const UniqueHandle file(opened);
@@ -84,7 +86,7 @@ bool Win32Files::RemoveFile(const Text& path) { return DeleteFileW(ToWide(path).
 
 bool Win32Files::FileExists(const Text& path) {
   // No Windows name holds a wildcard; such a path is never looked up as a search.
-  if (path.empty() || path.find_first_of("*?") != Text::npos) return false;
+  if (path.empty() || HoldsWildcard(path)) return false;
   return GetFileAttributesW(ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
@@ -114,10 +116,9 @@ Text Win32Files::NextYieldedName() {
       break;
     }
     entryPending_ = false;
-    const std::wstring wide = entry_.cFileName;
-    const Text name = ToGbk(wide);
+    Text name;
     // A name GBK cannot hold would come back as another name ("?" in it): it is passed over.
-    if (ToWide(name) != wide) continue;
+    if (!ToGbkExactly(entry_.cFileName, name)) continue;
     if (SearchYields(name, entry_.dwFileAttributes, namePattern_, attributeMask_)) return name;
   }
   return {};
@@ -129,6 +130,29 @@ void Win32Files::EndFileSearch() {
   entryPending_ = false;
 }
 
+Text Win32Files::FoundFilePath(const Text& folder, const Text& name) {
+  // The folder as the search took it (the current folder for none, "." and ".." resolved), then
+  // the name as found, behind the prefix that keeps Windows from rewriting the path.
+  const std::wstring wideFolder = folder.empty() ? std::wstring(L".") : ToWide(folder);
+  const DWORD needed = GetFullPathNameW(wideFolder.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return folder + name;
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(wideFolder.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return folder + name;
+  full.resize(length);
+  if (full.back() != L'\\') full += L'\\';
+  std::wstring verbatim;
+  if (full.rfind(L"\\\\?\\", 0) == 0) {
+    verbatim = full;
+  } else if (full.rfind(L"\\\\", 0) == 0) {
+    verbatim = L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share\...
+  } else {
+    verbatim = L"\\\\?\\" + full;
+  }
+  Text path;
+  return ToGbkExactly(verbatim, path) ? path + name : folder + name;
+}
+
 Text Win32Files::TempFileName(const Text& folder) {
   const Text base = folder.empty() ? SpecialFolderPath(kTempFolder) : WithBackslash(folder);
   if (base.empty()) return {};
@@ -137,11 +161,11 @@ Text Win32Files::TempFileName(const Text& folder) {
   static std::atomic<unsigned> next{GetTickCount()};
   for (unsigned tries = 0; tries < 0xFFFF; ++tries) {
     const unsigned unique = next.fetch_add(1) % 0xFFFF + 1;
-    char name[MAX_PATH] = {};
-    if (GetTempFileNameA(base.c_str(), "kv", unique, name) == 0) return {};
-    if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) continue;
+    wchar_t name[MAX_PATH] = {};
+    if (GetTempFileNameW(ToWide(base).c_str(), L"kv", unique, name) == 0) return {};
+    if (GetFileAttributesW(name) != INVALID_FILE_ATTRIBUTES) continue;
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND) return name;
+    if (error == ERROR_FILE_NOT_FOUND) return ToGbk(name);
     if (error == ERROR_PATH_NOT_FOUND) return {};
   }
   return {};

@@ -1,6 +1,6 @@
-// Files and folders on Win32. Paths are GBK: most operations go through the A functions; the file
-// search and the existence and removal of files through the W functions with an explicit
-// code-page-936 conversion, so that a name is found, tested and removed as the same name.
+// Files and folders on Win32. Paths are GBK and go to the W functions through an explicit
+// code-page-936 conversion, whatever the system's ANSI code page; a path that Windows hands back
+// and GBK cannot hold is given by its short path, or not at all, never with "?" in it.
 #pragma once
 
 #include <windows.h>
@@ -23,6 +23,7 @@ class Win32Files final : public Files {
   bool FileExists(const Text& path) override;
   Text FindFileName(const Text& pattern, int attributeMask) override;
   void EndFileSearch() override;
+  Text FoundFilePath(const Text& folder, const Text& name) override;
 
  private:
   // The running search's next name that it yields; "" (and the search closed) at its end.

@@ -1,5 +1,6 @@
 #include "runtime/win32/gbk.h"
 
+#include <utility>
 #include <vector>
 
 #include "runtime/gbk_characters.h"
@@ -81,6 +82,25 @@ Text ToGbk(const wchar_t* text, int length) {
 }
 
 Text ToGbk(const std::wstring& text) { return ToGbk(text.data(), static_cast<int>(text.size())); }
+
+bool ToGbkExactly(const std::wstring& text, Text& gbk) {
+  Text converted = ToGbk(text);
+  // A character the page lacks came back as "?": the text no longer converts back to itself.
+  if (ToWide(converted) != text) return false;
+  gbk = std::move(converted);
+  return true;
+}
+
+bool ToGbkPath(const std::wstring& path, Text& gbk) {
+  if (ToGbkExactly(path, gbk)) return true;
+  const DWORD needed = GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (needed == 0) return false;
+  std::wstring shortPath(needed, L'\0');
+  const DWORD length = GetShortPathNameW(path.c_str(), shortPath.data(), needed);
+  if (length == 0 || length >= needed) return false;
+  shortPath.resize(length);
+  return ToGbkExactly(shortPath, gbk);
+}
 
 std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);

@@ -21,6 +21,13 @@ std::wstring ToWide(const char* text);
 // unpaired surrogate too). Zero characters convert to zero bytes.
 Text ToGbk(const std::wstring& text);
 Text ToGbk(const wchar_t* text, int length);
+// The GBK form of `text` when code page 936 holds every character of it; otherwise false and
+// `gbk` is left unchanged.
+bool ToGbkExactly(const std::wstring& text, Text& gbk);
+// A path of Windows as GBK without a "?" in place of a character: the path itself when code
+// page 936 holds it, else its 8.3 short path (the file must exist) when the page holds that.
+// Otherwise false and `gbk` is left unchanged.
+bool ToGbkPath(const std::wstring& path, Text& gbk);
 
 // The whole caption or contents of a window of this process; "" when it has none.
 std::wstring WindowText(HWND window);

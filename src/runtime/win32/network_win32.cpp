@@ -5,7 +5,11 @@
 #include <windows.h>
 #include <iphlpapi.h>
 
+#include <map>
+#include <string>
 #include <vector>
+
+#include "runtime/win32/gbk.h"
 
 namespace rt::win32 {
 namespace {
@@ -32,6 +36,29 @@ Text FieldText(const char (&field)[N]) {
   return Text(field, length);
 }
 
+// Each adapter's description by its name (the GUID text), from GetAdaptersAddresses, whose texts
+// are UTF-16 (those of GetAdaptersInfo are in the system's ANSI code page).
+std::map<Text, Text> AdapterDescriptions() {
+  std::map<Text, Text> descriptions;
+  constexpr ULONG kFlags = GAA_FLAG_SKIP_UNICAST | GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST |
+                           GAA_FLAG_SKIP_DNS_SERVER;
+  ULONG size = 16 * 1024;
+  std::vector<std::uint64_t> buffer;
+  ULONG status = ERROR_BUFFER_OVERFLOW;
+  for (int attempt = 0; attempt < kAttempts && status == ERROR_BUFFER_OVERFLOW; ++attempt) {
+    buffer.assign(size / sizeof(std::uint64_t) + 1, 0);
+    status = GetAdaptersAddresses(AF_UNSPEC, kFlags, nullptr,
+                                  reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()), &size);
+  }
+  if (status != ERROR_SUCCESS) return descriptions;
+  for (auto* a = reinterpret_cast<const IP_ADAPTER_ADDRESSES*>(buffer.data()); a != nullptr; a = a->Next) {
+    if (a->AdapterName != nullptr && a->Description != nullptr) {
+      descriptions[Text(a->AdapterName)] = ToGbk(std::wstring(a->Description));
+    }
+  }
+  return descriptions;
+}
+
 }  // namespace
 
 Array<AdapterInfo> Win32Network::ListNetworkAdapters() {
@@ -44,9 +71,11 @@ Array<AdapterInfo> Win32Network::ListNetworkAdapters() {
     status = GetAdaptersInfo(reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data()), &size);
   }
   if (status != ERROR_SUCCESS) return adapters;  // ERROR_NO_DATA: no adapter
+  const std::map<Text, Text> descriptions = AdapterDescriptions();
   for (auto* a = reinterpret_cast<const IP_ADAPTER_INFO*>(buffer.data()); a != nullptr; a = a->Next) {
     AdapterInfo info;
-    info.name = FieldText(a->Description);
+    const auto description = descriptions.find(FieldText(a->AdapterName));
+    if (description != descriptions.end()) info.name = description->second;
     info.number = static_cast<int>(a->Index);
     info.physicalAddress = FormatPhysicalAddress(a->Address, a->AddressLength < MAX_ADAPTER_ADDRESS_LENGTH
                                                                  ? a->AddressLength
@@ -61,10 +90,10 @@ Array<AdapterInfo> Win32Network::ListNetworkAdapters() {
 }
 
 Text Win32Network::LocalHostName() {
-  char name[256] = {};
-  DWORD length = sizeof name;
-  if (!GetComputerNameExA(ComputerNameDnsHostname, name, &length)) return {};
-  return Text(name, length);
+  wchar_t name[256] = {};
+  DWORD length = sizeof name / sizeof name[0];
+  if (!GetComputerNameExW(ComputerNameDnsHostname, name, &length)) return {};
+  return ToGbk(name, static_cast<int>(length));
 }
 
 }  // namespace rt::win32

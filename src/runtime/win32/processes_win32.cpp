@@ -6,7 +6,6 @@
 #include <shellapi.h>
 
 #include <string>
-#include <vector>
 
 #include "runtime/win32/gbk.h"
 #include "runtime/win32/handles.h"
@@ -35,17 +34,21 @@ class ShellApartment {
 
 bool Win32Processes::RunCommandLine(const Text& commandLine, bool wait, int showMode) {
   // CreateProcess may write into the line it is given.
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  STARTUPINFOA startup{};
+  std::wstring line = ToWide(commandLine);
+  line.push_back(L'\0');
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
-  // A console program started hidden still gets its console (and so its redirections); only the
-  // console's window is not shown.
-  startup.wShowWindow = static_cast<WORD>(showMode == kShowHidden ? SW_HIDE : SW_SHOWNORMAL);
+  const bool hidden = showMode == kShowHidden;
+  startup.wShowWindow = static_cast<WORD>(hidden ? SW_HIDE : SW_SHOWNORMAL);
+  // Never the console this process may be attached to (a prompt it was started from): a hidden
+  // console program gets a console without a window, where its output stays unseen and its
+  // redirections work as usual; a shown one gets a console of its own, so that it does not read
+  // the prompt's input. A window program is not affected by either.
+  const DWORD flags = hidden ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE;
   PROCESS_INFORMATION started{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &started)) {
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr,
+                      &startup, &started)) {
     return false;
   }
   const UniqueHandle process(started.hProcess);

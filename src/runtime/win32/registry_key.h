@@ -1,8 +1,11 @@
 // One open registry key (after 7-Zip's NWindows::NRegistry::CKey): closed by the destructor.
-// Names and texts are GBK and go to the A functions as they are.
+// Names and texts are GBK; they reach the W functions through an explicit code-page-936
+// conversion, so that what is stored does not depend on the system's ANSI code page.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 #include "runtime/text.h"
 
@@ -34,6 +37,10 @@ class RegistryKey {
  private:
   HKEY key_ = nullptr;
 };
+
+// The whole data of a value (null `name`: the key's unnamed value) as the W function gives it,
+// texts in UTF-16; asked again while the value grows. On failure `type` and `data` are unchanged.
+LONG QueryValueData(HKEY key, const wchar_t* name, DWORD& type, std::vector<BYTE>& data);
 
 // The predefined key of a root code of the registry commands (1 HKCR, 2 HKCC, 3 HKCU, 4 HKLM,
 // 5 HKU); null for any other code.

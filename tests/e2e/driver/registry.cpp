@@ -27,9 +27,12 @@ class Key {
   HKEY key_ = nullptr;
 };
 
+// Names and texts reach the W functions, so that what the driver writes and reads is the same
+// characters whatever the prefix's ANSI code page; texts are given as GBK bytes ("hex") as the
+// program's A functions see them on a system whose code page is 936.
 struct KeyPath {
   HKEY root;
-  std::string subKey;  // GBK
+  std::wstring subKey;
 };
 
 KeyPath ParseKey(const std::string& key) {
@@ -48,14 +51,12 @@ KeyPath ParseKey(const std::string& key) {
   for (const auto& root : kRoots) {
     if (_stricmp(rootName.c_str(), root.name) == 0) {
       std::string rest = slash == std::string::npos ? "" : key.substr(slash + 1);
-      return {root.root, Encode(Widen(rest), kGbk)};
+      return {root.root, Widen(rest)};
     }
   }
   throw Failure("unknown registry root in \"" + key + "\"");
 }
 
-std::string Gbk(const std::string& utf8) { return Encode(Widen(utf8), kGbk); }
-std::string FromGbk(std::string_view bytes) { return Narrow(Decode(bytes, kGbk)); }
 
 const struct {
   const char* name;
@@ -87,19 +88,29 @@ unsigned long long ParseNumber(const std::string& text) {
   return n;
 }
 
+bool IsText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+
+std::string WideBytes(const std::wstring& text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+}
+
+// The data as RegSetValueExW takes it: texts in UTF-16 ("hex:" bytes of a text type read as GBK).
 std::string ValueBytes(DWORD type, const std::vector<std::string>& data) {
-  if (data.size() == 1 && data[0].rfind("hex:", 0) == 0) return Unhex(data[0].substr(4));
+  if (data.size() == 1 && data[0].rfind("hex:", 0) == 0) {
+    const std::string bytes = Unhex(data[0].substr(4));
+    return IsText(type) ? WideBytes(Decode(bytes, kGbk)) : bytes;
+  }
   auto one = [&]() -> const std::string& {
     if (data.size() != 1) throw Failure(TypeName(type) + " takes one datum");
     return data[0];
   };
   switch (type) {
     case REG_SZ:
-    case REG_EXPAND_SZ: return Gbk(one()) + '\0';
+    case REG_EXPAND_SZ: return WideBytes(Widen(one()) + L'\0');
     case REG_MULTI_SZ: {
-      std::string bytes;
-      for (const std::string& s : data) bytes += Gbk(s) + '\0';
-      return bytes + '\0';
+      std::wstring text;
+      for (const std::string& s : data) text += Widen(s) + L'\0';
+      return WideBytes(text + L'\0');
     }
     case REG_DWORD: {
       auto n = static_cast<DWORD>(ParseNumber(one()));
@@ -125,10 +136,10 @@ void RegistrySet(const std::string& key, const std::string& name, const std::str
   DWORD valueType = ParseType(type);
   std::string bytes = ValueBytes(valueType, data);
   Key k;
-  LONG rc = RegCreateKeyExA(path.root, path.subKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+  LONG rc = RegCreateKeyExW(path.root, path.subKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
                             nullptr, k.Out(), nullptr);
   if (rc != ERROR_SUCCESS) Refused("cannot create", key, rc);
-  rc = RegSetValueExA(k.Get(), Gbk(name).c_str(), 0, valueType,
+  rc = RegSetValueExW(k.Get(), Widen(name).c_str(), 0, valueType,
                       reinterpret_cast<const BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()));
   if (rc != ERROR_SUCCESS) Refused("cannot write a value of", key, rc);
 }
@@ -136,32 +147,37 @@ void RegistrySet(const std::string& key, const std::string& name, const std::str
 std::string RegistryGetJson(const std::string& key, const std::string& name) {
   KeyPath path = ParseKey(key);
   Key k;
-  if (RegOpenKeyExA(path.root, path.subKey.c_str(), 0, KEY_QUERY_VALUE, k.Out()) != ERROR_SUCCESS)
+  if (RegOpenKeyExW(path.root, path.subKey.c_str(), 0, KEY_QUERY_VALUE, k.Out()) != ERROR_SUCCESS)
     return std::string(json::kNull);
-  std::string gbkName = Gbk(name);
+  const std::wstring wideName = Widen(name);
   DWORD type = 0, size = 0;
-  LONG rc = RegQueryValueExA(k.Get(), gbkName.c_str(), nullptr, &type, nullptr, &size);
+  LONG rc = RegQueryValueExW(k.Get(), wideName.c_str(), nullptr, &type, nullptr, &size);
   if (rc == ERROR_FILE_NOT_FOUND) return std::string(json::kNull);
   if (rc != ERROR_SUCCESS) Refused("cannot read a value of", key, rc);
   std::string bytes(size, '\0');
-  rc = RegQueryValueExA(k.Get(), gbkName.c_str(), nullptr, &type,
+  rc = RegQueryValueExW(k.Get(), wideName.c_str(), nullptr, &type,
                         reinterpret_cast<BYTE*>(bytes.data()), &size);
   if (rc != ERROR_SUCCESS) Refused("cannot read a value of", key, rc);
   bytes.resize(size);
+  std::wstring text;
+  if (IsText(type)) {
+    text.assign(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    bytes = Encode(text, kGbk);
+  }
 
   json::Object value;
   value.Add("type", json::Quote(TypeName(type))).Add("hex", json::Quote(Hex(bytes)));
   switch (type) {
     case REG_SZ:
     case REG_EXPAND_SZ:
-      value.Add("text", json::Quote(FromGbk(std::string_view(bytes.c_str()))));
+      value.Add("text", json::Quote(Narrow(std::wstring_view(text.c_str()))));
       break;
     case REG_MULTI_SZ: {
       std::vector<std::string> items;
-      for (size_t at = 0; at < bytes.size() && bytes[at] != '\0';) {
-        size_t end = bytes.find('\0', at);
-        if (end == std::string::npos) end = bytes.size();
-        items.push_back(json::Quote(FromGbk(std::string_view(bytes).substr(at, end - at))));
+      for (size_t at = 0; at < text.size() && text[at] != L'\0';) {
+        size_t end = text.find(L'\0', at);
+        if (end == std::wstring::npos) end = text.size();
+        items.push_back(json::Quote(Narrow(std::wstring_view(text).substr(at, end - at))));
         at = end + 1;
       }
       value.Add("items", json::Array(items));
@@ -183,32 +199,31 @@ bool RegistryDelete(const std::string& key, const std::string* name) {
   KeyPath path = ParseKey(key);
   if (name) {
     Key k;
-    if (RegOpenKeyExA(path.root, path.subKey.c_str(), 0, KEY_SET_VALUE, k.Out()) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(path.root, path.subKey.c_str(), 0, KEY_SET_VALUE, k.Out()) != ERROR_SUCCESS)
       return false;
-    return RegDeleteValueA(k.Get(), Gbk(*name).c_str()) == ERROR_SUCCESS;
+    return RegDeleteValueW(k.Get(), Widen(*name).c_str()) == ERROR_SUCCESS;
   }
   if (path.subKey.empty()) throw Failure("will not delete a registry root");
-  LONG rc = RegDeleteTreeA(path.root, path.subKey.c_str());
+  LONG rc = RegDeleteTreeW(path.root, path.subKey.c_str());
   if (rc == ERROR_FILE_NOT_FOUND) return false;
   if (rc != ERROR_SUCCESS) Refused("cannot delete", key, rc);
-  RegDeleteKeyA(path.root, path.subKey.c_str());
+  RegDeleteKeyW(path.root, path.subKey.c_str());
   return true;
 }
 
 std::string RegistryListJson(const std::string& key, bool values) {
   KeyPath path = ParseKey(key);
   Key k;
-  if (RegOpenKeyExA(path.root, path.subKey.c_str(), 0, KEY_READ, k.Out()) != ERROR_SUCCESS)
+  if (RegOpenKeyExW(path.root, path.subKey.c_str(), 0, KEY_READ, k.Out()) != ERROR_SUCCESS)
     return std::string(json::kNull);
   std::vector<std::string> names;
   for (DWORD i = 0;; ++i) {
-    // The longest name, 16,383 characters, takes up to two GBK bytes a character.
-    char name[16383 * 2 + 1];
-    DWORD size = sizeof name;
-    LONG rc = values ? RegEnumValueA(k.Get(), i, name, &size, nullptr, nullptr, nullptr, nullptr)
-                     : RegEnumKeyExA(k.Get(), i, name, &size, nullptr, nullptr, nullptr, nullptr);
+    wchar_t name[16384];
+    DWORD size = sizeof name / sizeof name[0];
+    LONG rc = values ? RegEnumValueW(k.Get(), i, name, &size, nullptr, nullptr, nullptr, nullptr)
+                     : RegEnumKeyExW(k.Get(), i, name, &size, nullptr, nullptr, nullptr, nullptr);
     if (rc != ERROR_SUCCESS) break;
-    names.push_back(json::Quote(FromGbk(std::string_view(name, size))));
+    names.push_back(json::Quote(Narrow(std::wstring_view(name, size))));
   }
   return json::Array(names);
 }

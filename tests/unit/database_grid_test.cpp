@@ -85,6 +85,7 @@ class ChangingFiles final : public rt::Files {
   Text TempFileName(const Text&) override { return {}; }
   bool FileExists(const Text&) override { return true; }
   Text FindFileName(const Text&, int) override { return {}; }
+  Text FoundFilePath(const Text& folder, const Text& name) override { return folder + name; }
   void EndFileSearch() override {}
 
  private:

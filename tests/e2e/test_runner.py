@@ -4,6 +4,7 @@ a printer that fails, costs that test a failure, not the run."""
 import io
 import unittest
 
+import kvharness
 import run_tests
 
 
@@ -29,12 +30,36 @@ def _probe_suite():
     return unittest.TestLoader().loadTestsFromTestCase(HidesId)
 
 
+def _set_up_fails_suite():
+    """Two tests of a class whose set-up loses a call of the harness."""
+
+    class SetUpFails(unittest.TestCase):
+        @classmethod
+        def setUpClass(cls):
+            raise kvharness.SetUpError("set-up: wine reg add HKCU\\X timed out after 120 s")
+
+        def test_one(self):
+            pass
+
+        def test_two(self):
+            pass
+
+    return unittest.TestLoader().loadTestsFromTestCase(SetUpFails)
+
+
 class RunnerTest(unittest.TestCase):
-    def run_probe(self, result_class):
+    def run_probe(self, result_class, suite=None):
         out = io.StringIO()
-        result = unittest.TextTestRunner(stream=out, verbosity=2,
-                                         resultclass=result_class).run(_probe_suite())
+        result = unittest.TextTestRunner(stream=out, verbosity=2, resultclass=result_class).run(
+            suite or _probe_suite())
         return result, out.getvalue()
+
+    def test_a_class_set_up_that_loses_a_call_is_one_failure_naming_it(self):
+        result, out = self.run_probe(run_tests._Result, _set_up_fails_suite())
+        self.assertEqual(len(result.failed_ids), 1)
+        self.assertIn("setUpClass", next(iter(result.failed_ids)))
+        self.assertIn("\nset-up: wine reg add HKCU\\X timed out after 120 s\n", out)
+        self.assertNotIn("Traceback", out)
 
     def test_a_class_that_hides_id_is_counted_and_reported(self):
         result, out = self.run_probe(run_tests._Result)

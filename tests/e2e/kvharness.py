@@ -63,9 +63,10 @@ def run_bounded(argv, env, timeout, restart, what=None, retry_failure=True):
     """Runs `argv` to its end within `timeout` seconds, its output captured. When it runs out of
     time (or ends with a non-zero exit code, with `retry_failure`) it and what it started are
     killed, `restart()` is called and it runs once more; a second fault raises SetUpError naming
+    the call. With `restart` None there is no second run: the fault raises AssertionError naming
     the call. Returns the CompletedProcess (stdout and stderr as bytes)."""
     what = what or " ".join(map(str, argv))
-    for attempt in (1, 2):
+    for attempt in ((1, 2) if restart is not None else (1,)):
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             # A session of its own, so that a call that hangs is ended with what it started, and
             # files rather than pipes, which a left-over child could keep open.
@@ -85,6 +86,8 @@ def run_bounded(argv, env, timeout, restart, what=None, retry_failure=True):
                     return result
                 message = result.stderr.decode(errors="replace").strip()
                 fault = f"failed (exit code {result.returncode})" + (f": {message}" if message else "")
+        if restart is None:
+            raise AssertionError(f"{what} {fault}")
         if attempt == 1:
             restart()
     raise SetUpError(f"set-up: {what} {fault}, the second time after the prefix's server was "
@@ -211,9 +214,12 @@ class Environment:
 
     def wine(self, *args, timeout=HELPER_LIMIT_S, check=True):
         """Runs a program of the prefix (`reg`, `cmd`, a .exe path) to its end. One that runs out
-        of time is run once more after the prefix's server has been restarted (which ends the
-        programs running in it); a second time raises SetUpError."""
-        result = run_bounded(["wine", *args], self.env, timeout, self.restart_server,
+        of time while no driver session or tray window is open is run once more after the
+        prefix's server has been restarted (a second time raises SetUpError); with one open, the
+        restart would end it too, so the timeout is the test's failure (AssertionError)."""
+        live = any(p._process.poll() is None for p in self._drivers)
+        result = run_bounded(["wine", *args], self.env, timeout,
+                             None if live else self.restart_server,
                              what="wine " + " ".join(map(str, args)), retry_failure=False)
         if check and result.returncode != 0:
             raise RuntimeError(f"wine {' '.join(map(str, args))} failed ({result.returncode}):\n"

@@ -85,6 +85,14 @@ class BoundedCallTest(unittest.TestCase):
                 self.assertEqual(str(raised.exception), message)
                 self.assertEqual((self.calls(), self.restarts), (2, ["restart"]))
 
+    def test_without_a_restart_a_hang_is_the_callers_failure(self):
+        argv = [sys.executable, self.dir / "flaky.py", self.dir / "count", 1, "hang"]
+        with self.assertRaises(AssertionError) as raised:
+            kvharness.run_bounded(argv, dict(os.environ), 1.5, None, what="wine kvwmilimit.exe")
+        self.assertNotIsInstance(raised.exception, kvharness.SetUpError)
+        self.assertEqual(str(raised.exception), "wine kvwmilimit.exe timed out after 1.5 s")
+        self.assertEqual(self.calls(), 1)
+
     def test_a_failure_is_the_callers_when_only_hangs_are_retried(self):
         result = self.call(1, "fail", retry_failure=False)
         self.assertEqual((result.returncode, result.stderr), (3, b"no server\n"))

@@ -28,19 +28,16 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"Shell_TrayWnd";
 
-// What the shell sends with WM_COPYDATA for a notification-area request. Windows sends a
-// signature, the request and the icon's fields (32-bit handles); Wine sends the request as
-// dwData and the fields from the start. The fields are in the same order in both.
-constexpr DWORD kWindowsSignature = 0x34753423;
+// What Wine's shell sends with WM_COPYDATA for a notification-area request: the request
+// (NIM_ADD...) as dwData, and data that starts with these fields (the window as 32 bits), then
+// the tooltip.
 struct IconFields {
   DWORD window;
   UINT id;
   UINT flags;
   UINT callback;
 };
-constexpr size_t kWindowsFieldsAt = 2 * sizeof(DWORD) + sizeof(DWORD);  // signature, request, cbSize
-constexpr size_t kWindowsTipAt = kWindowsFieldsAt + sizeof(IconFields) + sizeof(DWORD);  // hIcon
-constexpr size_t kWineTipAt = sizeof(IconFields);
+constexpr size_t kTipAt = sizeof(IconFields);
 constexpr size_t kTipChars = 128;
 
 std::FILE* g_log = nullptr;
@@ -59,28 +56,19 @@ const char* ActionName(DWORD action) {
   }
 }
 
-// The "icon" member for a request in either layout; empty when the data is neither.
+// The "icon" member for a notification-area request; empty for other data.
 std::string DecodeIcon(const COPYDATASTRUCT& data) {
   const auto* bytes = static_cast<const unsigned char*>(data.lpData);
   const size_t size = data.cbData;
-  DWORD action = static_cast<DWORD>(data.dwData);
-  size_t fieldsAt = 0;
-  size_t tipAt = kWineTipAt;
-  DWORD first = 0;
-  if (size >= sizeof first) std::memcpy(&first, bytes, sizeof first);
-  if (first == kWindowsSignature && size >= kWindowsFieldsAt) {
-    std::memcpy(&action, bytes + sizeof(DWORD), sizeof action);
-    fieldsAt = kWindowsFieldsAt;
-    tipAt = kWindowsTipAt;
-  }
+  const DWORD action = static_cast<DWORD>(data.dwData);
   const char* name = ActionName(action);
-  if (name == nullptr || size < fieldsAt + sizeof(IconFields)) return {};
+  if (name == nullptr || bytes == nullptr || size < sizeof(IconFields)) return {};
   IconFields fields{};
-  std::memcpy(&fields, bytes + fieldsAt, sizeof fields);
+  std::memcpy(&fields, bytes, sizeof fields);
   std::wstring tip;
-  if (size >= tipAt + kTipChars * sizeof(wchar_t)) {
+  if (size >= kTipAt + kTipChars * sizeof(wchar_t)) {
     tip.resize(kTipChars);
-    std::memcpy(tip.data(), bytes + tipAt, kTipChars * sizeof(wchar_t));
+    std::memcpy(tip.data(), bytes + kTipAt, kTipChars * sizeof(wchar_t));
     tip.resize(wcsnlen(tip.c_str(), kTipChars));
   }
   if (action == NIM_ADD) {

@@ -34,6 +34,7 @@ HELPER_LIMIT_S = 120
 PREFIX_LIMIT_S = 15 * 60     # the whole of scripts/wine-prefix.sh, which bounds each of its calls
 
 _current = None
+_closing = False
 
 
 def data_rows(name):
@@ -100,6 +101,11 @@ def _kill_group(process):
     except ProcessLookupError:
         pass
     process.wait()
+
+
+def closing():
+    """Whether an environment is being taken down (a stop then waits until it is down)."""
+    return _closing
 
 
 def current():
@@ -193,7 +199,16 @@ class Environment:
         restart_server(self.env)
 
     def close(self):
-        global _current
+        global _current, _closing
+        _closing = True
+        try:
+            self._take_down()
+        finally:
+            _closing = False
+            if _current is self:
+                _current = None
+
+    def _take_down(self):
         for driver in self._drivers:
             driver.close()
         self._drivers.clear()
@@ -208,7 +223,6 @@ class Environment:
             self._xvfb = None
         if self.prefix is not None and not os.environ.get("KV_E2E_KEEP"):
             shutil.rmtree(self.prefix, ignore_errors=True)
-        _current = None
 
     # --- Running things in the prefix ---------------------------------------------------------
 

@@ -29,8 +29,13 @@ stop_all() {
   for pid in "${started[@]}"; do
     kill -TERM -- "-$pid" 2>/dev/null || true
   done
+  # Until every process of each group has ended (the copy beside takes its environment down
+  # first), two minutes at most.
   for pid in "${started[@]}"; do
-    wait "$pid" 2>/dev/null || true
+    for ((tries = 0; tries < 600; tries++)); do
+      kill -0 -- "-$pid" 2>/dev/null || break
+      sleep 0.2
+    done
   done
 }
 trap stop_all EXIT

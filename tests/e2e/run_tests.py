@@ -28,12 +28,25 @@ class _Timeout(KeyboardInterrupt):
     """Stops the run as an interrupt does: unittest records other exceptions and goes on."""
 
 
+# Stops that came while the environment was being taken down.
+_deferred_stops = []
+
+
+def _stop(stop):
+    # Stopped while the environment is taken down, the run stops once it is down: else its
+    # display and prefix would be left behind.
+    if kvharness.closing():
+        _deferred_stops.append(stop)
+        return
+    raise stop
+
+
 def _on_alarm(signum, frame):
-    raise _Timeout(f"the end-to-end run took more than {RUN_TIMEOUT_S} s")
+    _stop(_Timeout(f"the end-to-end run took more than {RUN_TIMEOUT_S} s"))
 
 
 def _on_term(signum, frame):
-    raise KeyboardInterrupt
+    _stop(KeyboardInterrupt("interrupted"))
 
 
 def _id_of(test):
@@ -123,6 +136,7 @@ def main():
 
     signal.signal(signal.SIGALRM, _on_alarm)
     signal.signal(signal.SIGTERM, _on_term)
+    signal.signal(signal.SIGINT, _on_term)
     signal.alarm(RUN_TIMEOUT_S)
 
     loader = unittest.TestLoader()
@@ -144,6 +158,9 @@ def main():
         return 1
     except kvharness.SetUpError as fault:
         print(f"e2e: the environment could not be made: {fault}", flush=True)
+        return 1
+    if _deferred_stops:
+        print(f"e2e: stopped: {_deferred_stops[0]}", flush=True)
         return 1
     failed = len(result.failed_ids)
     passed = max(result.testsRun - len(result.skipped) - failed, 0)

@@ -3,6 +3,7 @@ a printer that fails, costs that test a failure, not the run."""
 
 import io
 import unittest
+from unittest import mock
 
 import kvharness
 import run_tests
@@ -67,6 +68,26 @@ class RunnerTest(unittest.TestCase):
         self.assertEqual(sorted(i.rsplit(".", 1)[-1] for i in result.failed_ids),
                          ["test_fails", "test_fails_in_a_subtest"])
         self.assertIn("AssertionError: 1 != 2", out)
+
+    def test_a_stop_while_the_environment_is_taken_down_waits_until_it_is_down(self):
+        for closing, at_once in ((False, True), (True, False)):
+            with self.subTest(closing=closing), mock.patch.object(kvharness, "_closing", closing), \
+                    mock.patch.object(run_tests, "_deferred_stops", []):
+                try:
+                    run_tests._on_term(None, None)
+                    stopped = False
+                except KeyboardInterrupt:
+                    stopped = True
+                self.assertEqual(stopped, at_once)
+                self.assertEqual(len(run_tests._deferred_stops), 0 if at_once else 1)
+
+    def test_the_environment_counts_as_closing_while_it_is_taken_down(self):
+        env = kvharness.Environment("/nonexistent", "/nonexistent")
+        seen = []
+        with mock.patch.object(env, "_take_down", lambda: seen.append(kvharness.closing())):
+            env.close()
+        self.assertEqual((seen, kvharness.closing()), ([True], False))
+        self.assertIsNotNone(kvharness._current, "closing another environment ended the run's")
 
     def test_a_fault_of_the_printer_is_a_failure_of_that_test(self):
         class Broken(run_tests._Result):

@@ -21,9 +21,12 @@ class DriverError(AssertionError):
     """A command the driver could not carry out (a test failure, not an error of the test)."""
 
 
-class Driver:
-    def __init__(self, env, exe):
-        self._process = subprocess.Popen(["wine", str(exe)], env=env, stdin=subprocess.PIPE,
+class LineProcess:
+    """A program of the prefix spoken to a line at a time: its standard output's lines arrive in
+    _lines (bytes; None once it has ended); close() ends its standard input and so the program."""
+
+    def __init__(self, env, *argv):
+        self._process = subprocess.Popen(["wine", *map(str, argv)], env=env, stdin=subprocess.PIPE,
                                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self._lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
@@ -32,6 +35,20 @@ class Driver:
         for line in self._process.stdout:
             self._lines.put(line)
         self._lines.put(None)
+
+    def close(self):
+        if self._process.poll() is None:
+            try:
+                self._process.stdin.close()
+                self._process.wait(timeout=15)
+            except (OSError, subprocess.TimeoutExpired):
+                self._process.kill()
+                self._process.wait()
+
+
+class Driver(LineProcess):
+    def __init__(self, env, exe):
+        super().__init__(env, exe)
 
     def call(self, *words, wait_ms=_DEFAULT_WAIT_MS):
         line = " ".join(json.dumps(str(w), ensure_ascii=False) for w in words) + "\n"
@@ -51,15 +68,6 @@ class Driver:
         if not reply["ok"]:
             raise DriverError(f"{line.strip()}: {reply['error']}")
         return reply["value"]
-
-    def close(self):
-        if self._process.poll() is None:
-            try:
-                self._process.stdin.close()
-                self._process.wait(timeout=15)
-            except (OSError, subprocess.TimeoutExpired):
-                self._process.kill()
-                self._process.wait()
 
     # --- The program's process and windows ---------------------------------------------------
 

@@ -1,12 +1,15 @@
 """Runs the end-to-end tests (tests/e2e/test_*.py) in one fresh environment.
 
-    python3 tests/e2e/run_tests.py <windows build dir> [-k PATTERN]...
+    python3 tests/e2e/run_tests.py <windows build dir> [--run-dir DIR] [-k PATTERN]...
 
 Exits non-zero when a test fails or the environment cannot be made; the last line is
-"N passed, N failed". KV_E2E_KEEP=1 keeps the Wine prefix (in <build>/e2e-run/) for a look.
+"N passed, N failed". The prefix is a new folder in the run directory (<build>/e2e-run, or
+--run-dir, or KV_E2E_RUN_DIR), so runs beside each other each have their own. KV_E2E_KEEP=1
+keeps the Wine prefix for a look.
 """
 
 import argparse
+import os
 import signal
 import sys
 import time
@@ -25,12 +28,25 @@ class _Timeout(KeyboardInterrupt):
     """Stops the run as an interrupt does: unittest records other exceptions and goes on."""
 
 
+# Stops that came while the environment was being taken down.
+_deferred_stops = []
+
+
+def _stop(stop):
+    # Stopped while the environment is taken down, the run stops once it is down: else its
+    # display and prefix would be left behind.
+    if kvharness.closing():
+        _deferred_stops.append(stop)
+        return
+    raise stop
+
+
 def _on_alarm(signum, frame):
-    raise _Timeout(f"the end-to-end run took more than {RUN_TIMEOUT_S} s")
+    _stop(_Timeout(f"the end-to-end run took more than {RUN_TIMEOUT_S} s"))
 
 
 def _on_term(signum, frame):
-    raise KeyboardInterrupt
+    _stop(KeyboardInterrupt("interrupted"))
 
 
 def _id_of(test):
@@ -86,6 +102,12 @@ class _Result(unittest.TextTestResult):
         self.failed_ids.add(_id_of(test))
         super().addUnexpectedSuccess(test)
 
+    def _exc_info_to_string(self, err, test):
+        # A call of the harness that failed is reported as that call, not as a traceback.
+        if err[0] is not None and issubclass(err[0], kvharness.SetUpError):
+            return f"{err[1]}\n"
+        return super()._exc_info_to_string(err, test)
+
     @_guarded
     def startTest(self, test):
         self._started = time.monotonic()
@@ -108,10 +130,13 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("-k", dest="patterns", action="append", default=[],
                         help="run only the tests whose name holds this")
+    parser.add_argument("--run-dir", default=os.environ.get("KV_E2E_RUN_DIR"),
+                        help="where the prefix is made (default <build dir>/e2e-run)")
     args = parser.parse_args()
 
     signal.signal(signal.SIGALRM, _on_alarm)
     signal.signal(signal.SIGTERM, _on_term)
+    signal.signal(signal.SIGINT, _on_term)
     signal.alarm(RUN_TIMEOUT_S)
 
     loader = unittest.TestLoader()
@@ -122,13 +147,20 @@ def main():
     build_dir = Path(args.build_dir)
     started = time.monotonic()
     try:
-        with kvharness.Environment(build_dir, build_dir / "e2e-run") as env:
+        run_dir = Path(args.run_dir) if args.run_dir else build_dir / "e2e-run"
+        with kvharness.Environment(build_dir, run_dir) as env:
             print(f"e2e: Wine prefix {env.prefix} and display {env.display} ready in "
                   f"{time.monotonic() - started:.1f} s", flush=True)
             runner = unittest.TextTestRunner(stream=sys.stdout, verbosity=2, resultclass=_Result)
             result = runner.run(suite)
     except (_Timeout, KeyboardInterrupt) as stop:
         print(f"e2e: stopped: {stop or 'interrupted'}", flush=True)
+        return 1
+    except kvharness.SetUpError as fault:
+        print(f"e2e: the environment could not be made: {fault}", flush=True)
+        return 1
+    if _deferred_stops:
+        print(f"e2e: stopped: {_deferred_stops[0]}", flush=True)
         return 1
     failed = len(result.failed_ids)
     passed = max(result.testsRun - len(result.skipped) - failed, 0)

@@ -46,6 +46,14 @@ class PrefixTest(unittest.TestCase):
         listing = self.env.wine("reg", "query", KEY, "/v", "网卡").stdout.decode("gbk")
         self.assertRegex(listing, r"网卡\s+REG_SZ\s+本地连接 2")
 
+    def test_a_call_that_hangs_beside_an_open_session_fails_and_leaves_the_session(self):
+        # Restarting the prefix's server would end the driver too: the timeout is the failure.
+        with self.assertRaises(AssertionError) as raised:
+            self.env.wine("cmd", "/c", "ping -n 60 127.0.0.1 >nul", timeout=3)
+        self.assertNotIsInstance(raised.exception, kvharness.SetUpError)
+        self.assertIn("timed out after 3 s", str(raised.exception))
+        self.assertEqual(self.d.acp(), {"acp": 936, "oemcp": 936})
+
     def test_registry_keys_and_values_are_listed_and_deleted(self):
         self.d.reg_set(KEY + r"\子键甲", "a", "REG_DWORD", "1")
         self.d.reg_set(KEY + r"\子键乙", "", "REG_SZ", "默认")

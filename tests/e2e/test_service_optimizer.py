@@ -16,6 +16,7 @@ STARTUP_PAGE = 5
 DONE = "清理完毕！稍后请手动重启计算机生效"
 RESTORE_BATCH = "恢复系统默认服务.bat"
 SERVICES_KEY = r"HKLM\SYSTEM\CurrentControlSet\Services"
+FIRST_TAB = (20, 10)   # a point of the first page's tab, in 功能选择夹's client area
 
 
 class ServiceOptimizerTest(unittest.TestCase):
@@ -81,6 +82,31 @@ class ServiceOptimizerTest(unittest.TestCase):
         self.assertEqual(self.d.info("main")["text"], CAPTION)
         self.d.msgbox(180000)
         self.d.answer("ok")
+
+    def test_4_a_click_posted_during_a_run_is_handled_before_the_run_ends(self):
+        # Reading the caption is a sent message, which the wait for sc serves anyway; a posted
+        # click (on a tab of 功能选择夹) waits in the queue until the run lets input through.
+        tabs = self.ids["功能选择夹"]
+        self.env.clear_tool_calls()
+        self.d.click(self.ids["按钮9"], wait_ms=300)
+        self.assertTrue(kvharness.wait_until(lambda: len(self.env.tool_calls("sc")) >= 20))
+        self.d.post_mouse(tabs, *FIRST_TAB)
+        calls_when_seen = []
+
+        def switched():
+            if self.d.items(tabs)["selected"] != 0:
+                return False
+            calls_when_seen.append(len(self.env.tool_calls("sc")))
+            return True
+
+        try:
+            self.assertTrue(kvharness.wait_until(switched, timeout=180), "the click was lost")
+            self.assertLess(calls_when_seen[0], len(self.run_steps),
+                            "the posted click waited until the run had ended")
+            self.d.msgbox(180000)
+            self.d.answer("ok")
+        finally:
+            self.d.select(tabs, SERVICE_PAGE)
 
 
 class ServiceRestoreTest(unittest.TestCase):

@@ -54,6 +54,21 @@ TEST_F(WindowVisibilityTest, IconAndMenuItemsMoveTheWindowBetweenItsThreeConditi
   }
 }
 
+TEST_F(WindowVisibilityTest, ShowWindowShowsTheWindowBeforeItRestoresIt) {
+  for (Condition from : {MinimisedHidden, HiddenNormal}) {
+    SCOPED_TRACE(testing::Message() << "from " << from);
+    Put(from);
+    const std::size_t before = ui.State(MainWindow).stateHistory.size();
+    ui.Click(菜单项_显示窗口);
+    const auto history = ui.State(MainWindow).stateHistory;
+    const std::vector<std::pair<int, bool>> changes(history.begin() + before, history.end());
+    // Shown first, then restored: never restored while hidden.
+    EXPECT_EQ(changes, (from == MinimisedHidden ? std::vector<std::pair<int, bool>>{{0, true}}
+                                                : std::vector<std::pair<int, bool>>{}));
+    EXPECT_EQ(Visible(), 1);
+  }
+}
+
 TEST_F(WindowVisibilityTest, HiddenNormalNeedsTwoLeftClicksOfTheIcon) {
   Put(HiddenNormal);
   IconEvent(1);

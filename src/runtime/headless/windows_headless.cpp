@@ -290,6 +290,7 @@ void HeadlessWindows::SetInt(ComponentRef component, IntProperty property, int v
   // A window that changes its state is resized, as a real one is (minimising included).
   if (property == IntProperty::WindowState && component.control == 0 && s.windowState != value) {
     s.windowState = value;
+    s.stateHistory.emplace_back(value, s.visible);
     const WindowLayout* layout = windows_[component.window];
     lock.unlock();
     if (layout != nullptr) Deliver(layout->onResized);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "runtime/headless/call_log.h"
@@ -50,6 +51,9 @@ struct ControlState {
   int cursorRow = -1, cursorColumn = -1;        // a grid's cursor; -1 while it has none
   int checked = 0;
   int windowState = 0;
+  // A window's every change of state at run time: the new state, and whether the window was
+  // visible when it changed.
+  std::vector<std::pair<int, bool>> stateHistory;
 };
 
 // Gives a grid `rows` rows as Grids::SetGridRowCount says (grid_headless.cpp).

@@ -55,6 +55,23 @@ def wait_until(condition, timeout=30, interval=0.2):
     return True
 
 
+def host_adapter_addresses():
+    """The physical addresses of the host's network interfaces (which Wine reports as the
+    computer's adapters), loopback left out, in the order of their interface numbers, formatted
+    as Windows formats them."""
+    interfaces = []
+    for device in Path("/sys/class/net").iterdir():
+        try:
+            if (device / "type").read_text().strip() == "772":  # loopback
+                continue
+            index = int((device / "ifindex").read_text())
+            address = (device / "address").read_text().strip()
+        except OSError:
+            continue
+        interfaces.append((index, address.upper().replace(":", "-")))
+    return [address for _, address in sorted(interfaces)]
+
+
 class SetUpError(AssertionError):
     """A call that makes or keeps the environment failed, or ran out of time, twice: once, and
     once more after the prefix's server had been restarted. The message names the call."""

@@ -374,6 +374,8 @@ class LockKeyboardTest(unittest.TestCase):
         entry = d.info(L_ENTRY)["hwnd"]
         self.assertEqual(d.keys_to_probe(self.probe["hwnd"], [])["got"], [])
         self.assertTrue(kvharness.wait_until(lambda: self.focus_is(entry), 5, 0.05), d.focus())
+        # A marker of a round whose focus the tick took back first went into the entry.
+        d.settext(L_ENTRY, "")
         self.assertEqual(d.send_keys([ord("P"), ord("W"), ord("9")])["seen"], [])
         d.wait_text(L_ENTRY, "pw9")
         self.assertEqual(d.probe_keys(), [])
@@ -391,6 +393,8 @@ class LockKeyboardTest(unittest.TestCase):
         # Letters still reach the entry once the lock screen has the keyboard back.
         entry = d.info(L_ENTRY)["hwnd"]
         self.assertTrue(kvharness.wait_until(lambda: self.focus_is(entry), 5, 0.05), d.focus())
+        # A marker of a round whose focus the tick took back first went into the entry.
+        d.settext(L_ENTRY, "")
         d.send_keys([ord("X"), ord("Y")])
         d.wait_text(L_ENTRY, "xy")
         # Alt+F4 and Ctrl+Esc leave the lock screen up.

@@ -179,19 +179,19 @@ long Win32Registry::RegEnumValueA(RegKey key, std::uint32_t index, char* name,
   if (name == nullptr || nameSize == nullptr || (reserved != nullptr && *reserved != 0)) {
     return ERROR_INVALID_PARAMETER;
   }
-  DWORD longestData = 0;
-  LONG status = ::RegQueryInfoKeyW(ToHkey(key), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr, nullptr, &longestData, nullptr, nullptr);
-  if (status != ERROR_SUCCESS) return status;
   std::vector<wchar_t> wideName(16384, L'\0');  // the longest value name there can be, and its zero
-  std::vector<BYTE> raw(longestData + sizeof(wchar_t), 0);
+  // Room for as many UTF-16 units as the caller has bytes: data that fits the caller's buffer
+  // fits here, and data that does not is asked for again at its size.
+  const std::size_t callerBytes = data != nullptr && dataSize != nullptr ? *dataSize : 0;
+  std::vector<BYTE> raw(callerBytes * sizeof(wchar_t) + sizeof(wchar_t), 0);
   DWORD valueType = 0;
+  LONG status = ERROR_SUCCESS;
   for (int attempt = 0; attempt < 4; ++attempt) {
     auto nameChars = static_cast<DWORD>(wideName.size());
     auto got = static_cast<DWORD>(raw.size());
     status = ::RegEnumValueW(ToHkey(key), index, wideName.data(), &nameChars, nullptr, &valueType,
                              raw.data(), &got);
-    if (status == ERROR_MORE_DATA) {  // the value grew meanwhile
+    if (status == ERROR_MORE_DATA) {  // longer than the room given, or grown meanwhile
       raw.resize(raw.size() * 2 + got);
       continue;
     }
